@@ -1,0 +1,86 @@
+// Parsing of the command line; see command_line.h.
+#include "app/command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+  const auto x = text.find('x');
+  if (x == std::string_view::npos) return false;
+  const auto parse = [](std::string_view part, int& value) {
+    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+    return ec == std::errc{} && end == part.data() + part.size() && value >= 64 && value <= 8192;
+  };
+  return parse(text.substr(0, x), width) && parse(text.substr(x + 1), height);
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
+  CommandLineResult result;
+  CommandLine& o = result.options;
+  const auto fail = [&](std::string message) {
+    result.ok = false;
+    result.error = std::move(message);
+    return result;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const auto needValue = [&](std::optional<std::string>& target) {
+      if (i + 1 >= argc) return false;
+      target = argv[++i];
+      return true;
+    };
+    if (!arg.starts_with("--")) {
+      if (!o.projectParameter) o.projectParameter = std::string(arg);
+      continue;  // later parameters are ignored, as the original did
+    }
+    if (arg == "--help") {
+      o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg.starts_with("--headless=")) {
+      o.headless = true;
+      if (!ParseSize(arg.substr(11), o.headlessWidth, o.headlessHeight)) {
+        return fail("invalid size in " + std::string(arg) + " (expected WxH, e.g. 1280x800)");
+      }
+    } else if (arg == "--keys") {
+      if (!needValue(o.keysFile)) return fail("--keys needs a file name");
+    } else if (arg == "--keys-text") {
+      if (!needValue(o.keysText)) return fail("--keys-text needs a key script");
+    } else if (arg == "--export-logs") {
+      if (!needValue(o.exportLogs)) return fail("--export-logs needs a file name");
+    } else if (arg == "--write-project") {
+      if (!needValue(o.writeProject)) return fail("--write-project needs a file name");
+    } else {
+      return fail("unknown option " + std::string(arg));
+    }
+  }
+  if (o.keysFile && o.keysText) return fail("--keys and --keys-text cannot be used together");
+  return result;
+}
+
+std::string UsageText() {
+  return "Usage: kelmira [options] [PROJECT]\n"
+         "Design program for houses of round logs or squared beams.\n"
+         "PROJECT names the project to load: NAME.DOM is read from the current directory.\n"
+         "\n"
+         "Options:\n"
+         "  --headless[=WxH]      run without a window, drawing into memory (default 1280x800)\n"
+         "  --keys FILE           feed the key script in FILE before any real key\n"
+         "  --keys-text TEXT      feed the key script TEXT before any real key\n"
+         "  --export-logs FILE    compute the logs, write them as JSON to FILE and exit\n"
+         "  --write-project FILE  write the start-up project as a version 4 file and exit\n"
+         "  --help                show this text and exit\n"
+         "  --version             show the version and exit\n";
+}
+
+std::string VersionLine() { return "kelmira 2.1 (Linux " KELMIRA_VERSION_STRING ")\n"; }
+
+}  // namespace app

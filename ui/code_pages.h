@@ -1,0 +1,31 @@
+// Conversions between the program's code page 866 text, UTF-8 (source files,
+// file names, window title) and Windows-1251 (DXF texts). This is the one place
+// where text changes its code page.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// UTF-8 to code page 866. Cyrillic, Ё ё, "№" and "°" take their code page 866
+// bytes; Greek letters take the stroke font's Greek codes 176 … 223 (capitals
+// Α … Ω at 176 … 199, small α … ω at 200 … 223, final ς as σ). Other characters
+// outside ASCII become "?" (or are dropped when `dropUnknown`).
+std::string ToCp866(std::string_view utf8, bool dropUnknown = false);
+
+// Code page 866 byte of one Unicode code point, or -1 when it has none.
+int CodePointToCp866(char32_t codePoint);
+
+// Code page 866 (with the program's Greek at 176 … 223) to UTF-8.
+std::string Cp866ToUtf8(std::string_view cp866);
+
+// Windows-1251 Cyrillic to code page 866: 192 … 239 become 128 … 175,
+// 240 … 255 become 224 … 239, 168 (Ё) becomes 240, 184 (ё) becomes 241;
+// other codes unchanged.
+std::string Cp1251ToCp866(std::string_view text);
+
+// The inverse mapping.
+std::string Cp866ToCp1251(std::string_view text);
+
+}  // namespace ui
