@@ -338,9 +338,11 @@ namespace platform {{
 namespace {{
 
 // {len(shapes)} glyphs, {total_points} points, {size} bytes.
+// clang-format off
 constexpr std::array<std::uint8_t, {size}> kTable = {{
 {body}
 }};
+// clang-format on
 
 }}  // namespace
 

@@ -8,6 +8,7 @@ namespace platform {
 namespace {
 
 // 206 glyphs, 1427 points, 3268 bytes.
+// clang-format off
 constexpr std::array<std::uint8_t, 3268> kTable = {
     // 32 blank
     32, 255,
@@ -423,6 +424,7 @@ constexpr std::array<std::uint8_t, 3268> kTable = {
     241, 255, 246, 25, 50, 25, 50, 40, 40, 50, 20, 50, 10, 40, 10, 10, 20, 0, 45, 0, 236, 60, 20, 66, 216, 60, 40, 66,
     255, 255,
 };
+// clang-format on
 
 }  // namespace
 

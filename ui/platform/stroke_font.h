@@ -41,7 +41,7 @@ struct FontState {
   std::array<std::array<FontGlyph, kFontCodes>, kFontSlots> slots{};  // StrokeFont
   std::array<FontPoint, kFontPointCapacity> points{};
   int pointsUsed = 0;
-  int textMode = 0;                          // TextMode: 0 escapes on, 1 and 2 off
+  int textMode = 0;                           // TextMode: 0 escapes on, 1 and 2 off
   StrokeOutProc textStrokeOut = NoStrokeOut;  // TextStrokeOut
 };
 

@@ -28,7 +28,7 @@ struct Vec {
 // Maps font units (a along the baseline, b upwards) onto the text's plane.
 struct TextFrame {
   Vec origin;
-  Vec along;  // one font unit along the baseline
+  Vec along;   // one font unit along the baseline
   Vec upward;  // one font unit upwards
 
   void Emit(double a, double b, int pen) const {
@@ -40,29 +40,33 @@ struct TextFrame {
   }
 };
 
-struct DiacriticStroke {
-  std::array<int, 6> xy{};  // move, then one or two draws
-  int pointCount = 0;
+// A mark the "~" escape draws under or over the letter that follows it: a
+// move and one or two draws, in font units of the letter's cell.
+struct DiacriticMark {
+  std::string_view letters;
+  int pointCount;
+  std::array<int, 6> xy;
 };
 
-// The mark the "~" escape draws under or over the letter that follows.
-DiacriticStroke DiacriticFor(int letter) {
-  switch (letter) {
-    case 'A': case 'E': case 'a': case 'e':  // ogonek
-      return {{20, 0, 20, -20, 30, -20}, 3};
-    case 'c': case 'n': case 'o': case 's':  // acute over a small letter
-      return {{20, 55, 30, 70}, 2};
-    case 'C': case 'N': case 'O': case 'S':  // acute over a capital
-      return {{20, 75, 30, 90}, 2};
-    case 'L': case 'l':  // stroke
-      return {{20, 20, 40, 40}, 2};
-    case 'z':  // dot
-      return {{20, 70, 20, 71}, 2};
-    case 'Z':
-      return {{30, 75, 30, 76}, 2};
-    default:  // unknown letter, or "~" at the end of the text: a slash over the cell
-      return {{0, 0, 50, 70}, 2};
+constexpr std::array<DiacriticMark, 6> kDiacriticMarks = {{
+    {"AEae", 3, {20, 0, 20, -20, 30, -20}},  // ogonek: Ą Ę ą ę
+    {"cnos", 2, {20, 55, 30, 70}},           // acute over a small letter: ć ń ó ś
+    {"CNOS", 2, {20, 75, 30, 90}},           // acute over a capital: Ć Ń Ó Ś
+    {"Ll", 2, {20, 20, 40, 40}},             // stroke: Ł ł
+    {"z", 2, {20, 70, 20, 71}},              // dot: ż
+    {"Z", 2, {30, 75, 30, 76}},              // dot: Ż
+}};
+
+// Any other letter, and a "~" that ends the text, get a slash over the cell.
+constexpr DiacriticMark kSlashMark = {"", 2, {0, 0, 50, 70}};
+
+const DiacriticMark& DiacriticFor(int letter) {
+  for (const DiacriticMark& mark : kDiacriticMarks) {
+    if (letter >= 0 && mark.letters.find(static_cast<char>(letter)) != std::string_view::npos) {
+      return mark;
+    }
   }
+  return kSlashMark;
 }
 
 Vec Difference(const TextPoint& a, const TextPoint& b) {
@@ -92,16 +96,16 @@ void DrawText(std::string_view text, TextPoint origin, TextPoint end, TextPoint 
                         Scaled(Difference(up, origin), kCell)};
   const bool scriptEscapes = TheFontState().textMode == 0;
 
-  double p = 0.0;             // horizontal position, font units
-  double divisor = kCell;     // 70 normal, 100 small script
-  double shift = 0.0;         // vertical shift of small script
+  double p = 0.0;          // horizontal position, font units
+  double divisor = kCell;  // 70 normal, 100 small script
+  double shift = 0.0;      // vertical shift of small script
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c == '~') {
       // The mark is drawn at the current position unscaled; the letter itself
       // follows as an ordinary character.
       const int letter = (i + 1 < text.size()) ? static_cast<unsigned char>(text[i + 1]) : -1;
-      const DiacriticStroke mark = DiacriticFor(letter);
+      const DiacriticMark& mark = DiacriticFor(letter);
       for (int k = 0; k < mark.pointCount; ++k) {
         frame.Emit(p + mark.xy[2 * k], shift + mark.xy[2 * k + 1], k == 0 ? kPenMove : kPenDraw);
       }
