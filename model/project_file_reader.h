@@ -1,0 +1,39 @@
+// Reading the project file (.DOM), versions 0 to 4. A file that cannot be read
+// completely is refused as a whole: the reason names the line that stopped it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/output_settings.h"
+#include "model/project.h"
+#include "model/table.h"
+
+namespace model {
+
+struct ProjectReadResult {
+  Status status = Status::Ok;  // Ok, FormatError (content) or FileError (opening, reading)
+  int line = 0;                // 1-based line that stopped the reading; 0 when none
+  std::string reason;          // what was wrong at that line
+  bool ok() const { return status == Status::Ok; }
+};
+
+// Reads the file's text into `project` and `title` (code page 866). Counts
+// beyond a table's capacity or below 0, a wall axis index outside the axes the
+// file holds, a beam axis or opening type outside its table, a number that
+// cannot be read, a version outside 0 … 4, an old wall line of a family other
+// than 1 or 2 and a file that ends early are refused. On refusal `project` and
+// `title` are partly overwritten: read into a scratch project (LoadProjectFile).
+// Parts that an older version lacks: settings (before 3) keep their values,
+// log-end codes (before 2) become 0, dowels and beams (version 0) are empty.
+ProjectReadResult ReadProject(std::string_view text, Project& project, std::string& title);
+
+// Reads the file `path` (looked up ignoring letter case when the exact name is
+// absent) into a scratch copy of `project` and takes it over only when the
+// whole file was read; then sets the cursor steps in `output`. The caller runs
+// GenerateLogs. On failure `project` and `title` are untouched and `message`
+// names the file and, for a damaged file, the line that stopped the reading.
+ProjectReadResult LoadProjectFile(const std::string& path, Project& project, std::string& title,
+                                  OutputSettings& output, std::string& message);
+
+}  // namespace model

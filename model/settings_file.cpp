@@ -1,0 +1,57 @@
+// The settings file; see settings_file.h.
+#include "model/settings_file.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "ui/platform/files.h"
+
+namespace model {
+
+std::optional<std::string> WorkingDirectoryOf(std::string_view text) {
+  const std::size_t first = text.find('\n');
+  if (first == std::string_view::npos) return std::nullopt;
+  std::string_view line = text.substr(first + 1);
+  line = line.substr(0, line.find('\n'));
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+    line.remove_suffix(1);
+  }
+  if (line.size() > 1 && (line.back() == '\\' || line.back() == '/')) line.remove_suffix(1);
+  if (line.empty()) return std::nullopt;
+  return std::string(line);
+}
+
+SettingsFileResult ApplySettingsFile() {
+  SettingsFileResult result;
+  const std::optional<std::string> path = platform::FindFileIgnoringCase(std::string(kSettingsFileName));
+  std::string text, error;
+  if (!path || !platform::ReadWholeFile(*path, text, error)) return result;
+  const std::optional<std::string> directory = WorkingDirectoryOf(text);
+  if (!directory) {
+    result.outcome = SettingsFileOutcome::NoDirectory;
+    result.message = std::string(kSettingsFileName) + ": line 2 names no working directory";
+    return result;
+  }
+  result.directory = *directory;
+  if (::chdir(directory->c_str()) == 0) {
+    result.outcome = SettingsFileOutcome::Changed;
+    return result;
+  }
+  const std::string why = std::strerror(errno);
+  if (directory->find('\\') != std::string::npos) {
+    std::string slashed = *directory;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    if (::chdir(slashed.c_str()) == 0) {
+      result.outcome = SettingsFileOutcome::Changed;
+      return result;
+    }
+  }
+  result.outcome = SettingsFileOutcome::DirectoryMissing;
+  result.message = std::string(kSettingsFileName) + ": cannot change to " + *directory + ": " + why;
+  return result;
+}
+
+}  // namespace model

@@ -1,0 +1,184 @@
+// File-system helpers; see files.h.
+#include "ui/platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Next code point of a UTF-8 text; a malformed byte stands for itself so that
+// names in other encodings still compare byte by byte.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char b0 = byte(i);
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  int extra = 0;
+  char32_t cp = b0;
+  if (b0 >= 0xC0 && b0 < 0xE0) {
+    extra = 1;
+    cp = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 < 0xF0) {
+    extra = 2;
+    cp = b0 & 0x0F;
+  } else if (b0 >= 0xF0 && b0 < 0xF8) {
+    extra = 3;
+    cp = b0 & 0x07;
+  }
+  if (extra > 0 && i + static_cast<std::size_t>(extra) >= s.size()) extra = 0;
+  for (int k = 1; k <= extra; ++k) {
+    if ((byte(i + static_cast<std::size_t>(k)) & 0xC0) != 0x80) {
+      extra = 0;
+      break;
+    }
+  }
+  if (extra == 0) {
+    ++i;
+    return 0x110000 + b0;  // outside Unicode: a lone byte compares only with itself
+  }
+  for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (byte(i + static_cast<std::size_t>(k)) & 0x3F);
+  i += static_cast<std::size_t>(extra) + 1;
+  return cp;
+}
+
+char32_t FoldCase(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;     // Latin-1 capitals
+  if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 32;  // Greek capitals
+  if (c >= 0x410 && c <= 0x42F) return c + 32;                // Cyrillic А … Я
+  if (c >= 0x400 && c <= 0x40F) return c + 80;                // Ѐ … Џ, Ё among them
+  return c;
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Mode for a file created by this program: what open() with 0666 would give.
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool NamesEqualIgnoringCase(std::string_view a, std::string_view b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (FoldCase(NextCodePoint(a, i)) != FoldCase(NextCodePoint(b, j))) return false;
+  }
+  return i == a.size() && j == b.size();
+}
+
+std::optional<std::string> FindFileIgnoringCase(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return path;
+  const std::size_t slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string prefix = slash == std::string::npos ? "" : directory;
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.empty()) return std::nullopt;
+  DIR* dir = ::opendir(directory.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::optional<std::string> best;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view candidate = entry->d_name;
+    if (!NamesEqualIgnoringCase(candidate, name)) continue;
+    if (best && candidate >= std::string_view(*best)) continue;
+    if (!IsRegularFile(prefix + std::string(candidate))) continue;
+    best = std::string(candidate);
+  }
+  ::closedir(dir);
+  if (!best) return std::nullopt;
+  return prefix + *best;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& content, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) {
+    error = ErrnoText();
+    return false;
+  }
+  content.clear();
+  char buffer[65536];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, n);
+  const bool failed = std::ferror(file) != 0;
+  if (failed) error = ErrnoText();
+  std::fclose(file);
+  if (!failed && content.empty()) {
+    // A directory opens but reads nothing; say so instead of "empty".
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      error = "is a directory";
+      return false;
+    }
+  }
+  return !failed;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
+  if (path.empty()) {
+    error = "no file name";
+    return false;
+  }
+  std::string temporary = path + ".tmp-XXXXXX";
+  std::vector<char> name(temporary.begin(), temporary.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) {
+    error = ErrnoText();
+    return false;
+  }
+  temporary.assign(name.data());
+  const auto fail = [&](std::string why) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    error = std::move(why);
+    return false;
+  };
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(ErrnoText());
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  struct stat old {};
+  const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+  if (::fchmod(fd, mode) != 0) return fail(ErrnoText());
+  if (::fsync(fd) != 0) return fail(ErrnoText());
+  if (::close(fd) != 0) {
+    const std::string why = ErrnoText();
+    ::unlink(temporary.c_str());
+    error = why;
+    return false;
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::string why = ErrnoText();
+    ::unlink(temporary.c_str());
+    error = why;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

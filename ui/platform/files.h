@@ -1,0 +1,31 @@
+// File-system helpers for names the program composes itself: finding a file
+// whatever the letter case of its name, reading a whole file, and writing a
+// file so that a failure never leaves a half-written file under its name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// True when two UTF-8 names are equal ignoring the case of Latin, Latin-1,
+// Greek and Cyrillic letters.
+bool NamesEqualIgnoringCase(std::string_view a, std::string_view b);
+
+// The name under which the file `path` can be opened: `path` itself when it
+// exists; otherwise the regular file in the same directory whose name equals
+// the last component of `path` ignoring letter case (the first in byte order
+// when several do); nothing when there is none.
+std::optional<std::string> FindFileIgnoringCase(const std::string& path);
+
+// Reads the whole file. On failure `error` says why.
+bool ReadWholeFile(const std::string& path, std::string& content, std::string& error);
+
+// Writes `content` to a temporary file beside `path` and renames it to `path`
+// once everything is written. A file that existed keeps its permissions; a
+// new one gets those of a newly created file. On failure the temporary file is
+// removed, `path` is left as it was and `error` says why.
+bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error);
+
+}  // namespace platform
