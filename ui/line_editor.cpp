@@ -1,7 +1,15 @@
 // Text line editor; see line_editor.h.
 #include "ui/line_editor.h"
 
+#include "ui/alphabet_help.h"
 #include "ui/keyboard_layouts.h"
+#include "ui/menu_state.h"
+#include "ui/panel_messages.h"
+#include "ui/panel_text.h"
+#include "ui/platform/raster_device.h"
+#include "ui/platform/stroke_font_text.h"
+#include "ui/platform/window.h"
+#include "ui/trilingual_text.h"
 
 namespace ui {
 
@@ -17,6 +25,9 @@ constexpr unsigned char kEscape = 27;
 constexpr unsigned char kLeft = 75;
 constexpr unsigned char kRight = 77;
 constexpr unsigned char kDelete = 83;
+
+// Pause that lets the user see the final text before the panel changes.
+constexpr int kFinalPauseMs = 100;
 
 LineEditEffect SwitchAlphabet(LineEditState& state, int alphabet) {
   state.alphabet = alphabet;
@@ -81,6 +92,91 @@ LineEditEffect ApplyLineEditKey(LineEditState& state, unsigned char key, bool ex
   state.text.insert(static_cast<std::size_t>(state.cursor - 1), 1, static_cast<char>(typed));
   ++state.cursor;
   return LineEditEffect::Changed;
+}
+
+namespace {
+
+// Geometry of the line editor in the panel: cells CharWidth wide from x = 5.
+struct LinePanel {
+  int c0 = 0;  // cell before the text's first character
+  int charWidth = 7;
+  int textBaseline = 0;
+  int cursorBaseline = 0;
+  int CellX(int cell) const { return 5 + cell * charWidth; }
+};
+
+void DrawEditedLine(const LinePanel& panel, const LineEditState& state, int colour) {
+  platform::SetColor(colour);
+  DrawPanelText(state.text, panel.CellX(panel.c0 + 1), panel.textBaseline, panel.charWidth);
+  DrawPanelText("-", panel.CellX(panel.c0 + state.cursor), panel.cursorBaseline, panel.charWidth);
+}
+
+// The final text, three cells right of the cursor, seen for a moment.
+void ShowFinalText(const LinePanel& panel, const LineEditState& state, int colour) {
+  platform::SetColor(colour);
+  DrawPanelText(state.text, panel.CellX(panel.c0 + state.cursor + 3), panel.textBaseline,
+                panel.charWidth);
+  platform::Delay(kFinalPauseMs);
+}
+
+}  // namespace
+
+void EditLine(std::string_view prompt, std::string& text, int& status) {
+  MenuState& menu = TheMenuState();
+  const MenuLayout& layout = menu.layout;
+  const MenuColours& colours = menu.colours;
+  status = 1;
+  LineEditState state = StartLineEdit(text, menu.alphabet);
+  // "\" and "|" are typed as characters here, not as script switches.
+  platform::SetTextMode(1);
+  ClearMenuPanel();
+  ClipToPanelLines();
+
+  const std::string label = SelectLanguageField(prompt);
+  LinePanel panel;
+  panel.c0 = static_cast<int>(label.size()) + 5;
+  panel.charWidth = layout.charWidth;
+  panel.textBaseline = PanelLineBaseline(0);
+  panel.cursorBaseline = 2 * layout.buttonRowHeight + 1;
+  platform::SetColor(colours.textColour);
+  DrawPanelText(label + "    :", panel.CellX(0), panel.textBaseline, panel.charWidth);
+  DrawEditedLine(panel, state, colours.textColour);
+  DrawAlphabetHelp(state.alphabet, colours.textColour);
+
+  while (true) {
+    unsigned char key = platform::ReadKey();
+    bool extended = false;
+    if (key == 0) {
+      key = platform::ReadKey();
+      extended = true;
+    }
+    const LineEditState before = state;
+    const LineEditEffect effect = ApplyLineEditKey(state, key, extended);
+    if (effect == LineEditEffect::Changed) {
+      DrawEditedLine(panel, before, colours.panelColour);
+      DrawEditedLine(panel, state, colours.textColour);
+    } else if (effect == LineEditEffect::AlphabetChanged) {
+      DrawAlphabetHelp(before.alphabet, colours.panelColour);
+      DrawAlphabetHelp(state.alphabet, colours.textColour);
+      menu.alphabet = state.alphabet;
+    } else if (effect == LineEditEffect::Accepted || effect == LineEditEffect::Cancelled) {
+      if (effect == LineEditEffect::Cancelled) {
+        DrawEditedLine(panel, before, colours.panelColour);
+        DrawEditedLine(panel, state, colours.textColour);
+        status = -1;
+      }
+      ShowFinalText(panel, state, colours.textColour);
+      break;
+    }
+  }
+  text = state.text;
+  platform::SetTextMode(0);
+  RestoreDrawingViewport();
+}
+
+void EditText(std::string_view prompt, std::string& text) {
+  int status = 0;
+  EditLine(prompt, text, status);
 }
 
 }  // namespace ui

@@ -1,0 +1,56 @@
+// Menu selection; see menu_select.h.
+#include "ui/menu_select.h"
+
+#include "ui/button_panel.h"
+#include "ui/menu_drawing.h"
+#include "ui/menu_keys.h"
+#include "ui/menu_state.h"
+#include "ui/number_entry.h"
+#include "ui/platform/raster_device.h"
+
+namespace ui {
+
+namespace {
+
+constexpr unsigned char kHandledKey = 8;  // a view key was carried out: show the menu again
+
+enum class Step { Show, Read, Done };
+
+Step HandleKey(int n, unsigned char key) {
+  MenuState& state = TheMenuState();
+  if (key == kHandledKey) return Step::Show;
+  if (key == 0) return Step::Read;
+  const int d = key - '0';
+  if (d >= 1 && d <= 9 && d > n) return Step::Show;
+  if (d >= 1 && d <= n) {
+    MenuItem& item = state.items[static_cast<std::size_t>(d)];
+    if (item.editable == 1) {
+      float value = item.value;
+      int status = kEntryCancelled;
+      EditValue(item.text, value, status);
+      if (status == kEntryCancelled) return Step::Show;
+      item.value = value;
+    }
+  }
+  return Step::Done;
+}
+
+}  // namespace
+
+void MenuSelect(int n, unsigned char& key) {
+  if (n < 0) n = 0;
+  if (n > 9) n = 9;
+  TheMenuState().itemCount = n;
+  Step step = Step::Show;
+  while (step != Step::Done) {
+    if (step == Step::Show) {
+      BuildMenuButtons();
+      DrawMenu();
+    }
+    key = ReadMenuKey();
+    step = HandleKey(n, key);
+  }
+  platform::SetColor(15);
+}
+
+}  // namespace ui

@@ -1,0 +1,83 @@
+// Panel lines and answer conventions; see panel_messages.h.
+#include "ui/panel_messages.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/code_pages.h"
+#include "ui/panel_text.h"
+#include "ui/platform/raster_device.h"
+#include "ui/platform/window.h"
+#include "ui/trilingual_text.h"
+
+namespace ui {
+
+const std::string& PressAnyKeyText() {
+  static const std::string text = ToCp866(" Нажмите любую клавишу;Press any key;Press any key");
+  return text;
+}
+
+void ClearMenuPanel() {
+  const MenuState& state = TheMenuState();
+  const int top = state.layout.panelTop - 2;
+  const int right = platform::GetMaxX() - 1;
+  const int bottom = platform::GetMaxY() - 1;
+  platform::SetBackgroundScheme(state.colours.panelScheme);
+  platform::SetViewPort(0, top, right, bottom);
+  platform::FillBackground(0, top, right, bottom);
+  platform::ClearRect(0, top, right, bottom);
+  platform::SetColor(state.colours.textColour);
+}
+
+void ShowStatusLine(int line, std::string_view text) {
+  if (line < 0 || line >= kPanelLines) {
+    std::fprintf(stderr, "kelmira: panel line %d outside 0..%d\n", line, kPanelLines - 1);
+    std::abort();
+  }
+  MenuState& state = TheMenuState();
+  if (line == 0) ClearMenuPanel();
+  ClipToPanelLines();
+  platform::SetColor(state.colours.textColour);
+  DrawPanelText(SelectLanguageField(text), 1, PanelLineBaseline(line), state.layout.charWidth);
+  RestoreDrawingViewport();
+  state.panelLines[static_cast<std::size_t>(line)] = std::string(text);
+}
+
+PanelLineTexts RememberPanelLines() { return TheMenuState().panelLines; }
+
+void RestorePanelLines(const PanelLineTexts& lines) {
+  for (int line = 0; line < kPanelLines; ++line) {
+    ShowStatusLine(line, lines[static_cast<std::size_t>(line)]);
+  }
+}
+
+void RedrawPanelLines() { RestorePanelLines(RememberPanelLines()); }
+
+unsigned char ReadAnswerKey() {
+  const unsigned char key = platform::ReadKey();
+  if (key == 0) platform::ReadKey();
+  return key;
+}
+
+bool IsYesKey(unsigned char key) { return key == 'Y' || key == 'y'; }
+bool IsAcceptKey(unsigned char key) { return key == 13 || key == ']'; }
+bool IsRefuseKey(unsigned char key) { return key == 27 || key == '['; }
+
+bool AskYesNo(int line, std::string_view question) {
+  ShowStatusLine(line, question);
+  return IsYesKey(ReadAnswerKey());
+}
+
+unsigned char ShowMessageAndWait(std::string_view message) {
+  ShowStatusLine(0, message);
+  ShowStatusLine(1, PressAnyKeyText());
+  return ReadAnswerKey();
+}
+
+void ReportMissingProcedure(std::string_view hookName) {
+  static const std::string prefix = ToCp866("Не определена процедура ");
+  ShowStatusLine(0, prefix + std::string(hookName));
+  ReadAnswerKey();
+}
+
+}  // namespace ui

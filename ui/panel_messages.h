@@ -1,0 +1,54 @@
+// The panel text lines for messages, prompts and yes/no questions, and the
+// answer conventions every command follows.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "ui/menu_state.h"
+
+namespace ui {
+
+// " Press any key" in the three languages (code page 866).
+const std::string& PressAnyKeyText();
+
+// Clears the whole panel (from two rows above PanelTop to the bottom) in the
+// panel's background, on the screen and in the colour buffer, leaves the
+// viewport on it and selects the text colour.
+void ClearMenuPanel();
+
+// Writes the current language's field of `text` on panel line n (0 … 3) and
+// keeps the whole trilingual text. Line 0 clears the panel first; the other
+// lines are written over what is there.
+void ShowStatusLine(int line, std::string_view text);
+
+// The texts last written to the four lines, and writing them back (after a
+// colour change, or when a dialog that borrowed the panel ends).
+using PanelLineTexts = std::array<std::string, kPanelLines>;
+PanelLineTexts RememberPanelLines();
+void RestorePanelLines(const PanelLineTexts& lines);
+void RedrawPanelLines();
+
+// One answer key from the key stream; an extended key is read completely and
+// reported as 0, so its second byte is never taken for a character.
+unsigned char ReadAnswerKey();
+
+// Only "Y" and "y" mean yes.
+bool IsYesKey(unsigned char key);
+// Enter (also the right mouse button) and "]" accept; Esc and "[" refuse.
+bool IsAcceptKey(unsigned char key);
+bool IsRefuseKey(unsigned char key);
+
+// Shows a question ending in "(Y/N)" on `line` and reads the answer.
+bool AskYesNo(int line, std::string_view question);
+
+// Shows `message` on line 0 and " Press any key" on line 1, waits for one key
+// and returns it (0 for an extended key).
+unsigned char ShowMessageAndWait(std::string_view message);
+
+// The report for a hook the application never assigned: "Не определена
+// процедура " and the hook's name on line 0, then one key.
+void ReportMissingProcedure(std::string_view hookName);
+
+}  // namespace ui

@@ -1,0 +1,31 @@
+// Panel text output; see panel_text.h.
+#include "ui/panel_text.h"
+
+#include "graphics/window_layout.h"
+#include "ui/menu_state.h"
+#include "ui/platform/raster_device.h"
+#include "ui/platform/stroke_font_text.h"
+
+namespace ui {
+
+int PanelLineBaseline(int line) {
+  const MenuLayout& layout = TheMenuState().layout;
+  return (layout.buttonRowHeight + 1) * line + layout.buttonRowHeight - layout.lineHeight / 2;
+}
+
+void DrawPanelText(std::string_view text, int x, int baseline, int charWidth) {
+  platform::TextAt(text, x, baseline, TheMenuState().layout.lineHeight, charWidth);
+}
+
+void DrawPanelTextInBox(std::string_view text, int x, int baseline, int charWidth, int maxWidth) {
+  platform::TextInBox(text, x, baseline, TheMenuState().layout.lineHeight, charWidth, maxWidth);
+}
+
+void ClipToPanelLines() {
+  platform::SetViewPort(0, TheMenuState().layout.panelTop, platform::GetMaxX() - 1,
+                        platform::GetMaxY() - 1);
+}
+
+void RestoreDrawingViewport() { graphics::ClipToWindow(); }
+
+}  // namespace ui
