@@ -1,0 +1,21 @@
+// Pieces both back ends share: the software raster entries of the device
+// table, the local date, and the screenshot writer.
+#pragma once
+
+#include <string>
+
+#include "ui/platform/device_ops.h"
+#include "ui/platform/raster_state.h"
+
+namespace platform {
+
+// Binds every raster entry except GetMaxX and GetMaxY to the software raster.
+void BindSoftwareRaster(DeviceOps& ops);
+
+Date LocalDate();
+
+// Writes the screen image as an 8-bit RGB PNG; false (and a message in
+// `error`) when the file cannot be written.
+bool WriteScreenPng(const ScreenImage& image, const std::string& file, std::string& error);
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+// Headless back end; see headless_backend.h.
+#include "ui/platform/headless_backend.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/platform/backend_common.h"
+#include "ui/platform/input_state.h"
+#include "ui/platform/raster_state.h"
+#include "ui/platform/window.h"
+
+namespace platform {
+
+namespace headless {
+
+int clientWidth = 1280;
+int clientHeight = 800;
+// A pointer warp shows up as a mouse move at the next drain, as on a real
+// window system.
+bool pendingMotion = false;
+
+// Grey class background shown before the program draws anything.
+constexpr std::uint32_t kWindowBackground = 0x808080;
+
+void Drain() {
+  if (!pendingMotion) return;
+  InputState& in = Input();
+  in.MouseX = in.pointerX;
+  in.MouseY = in.pointerY;
+  in.MouseButton = 0;
+  headless::pendingMotion = false;
+}
+
+void Nothing() {}
+
+void OpenWindow() {
+  InputState& in = Input();
+  if (!in.WindowCreated) {
+    ScreenImage& image = Raster().screen;
+    image.pixels.assign(static_cast<std::size_t>(clientWidth) * clientHeight, kWindowBackground);
+    image.width = clientWidth;
+    image.height = clientHeight;
+    image.ClearDirty();
+  }
+  in.WindowCreated = true;
+}
+
+bool KeyPressed() {
+  Drain();
+  InputState& in = Input();
+  if (in.keyQueue.Empty()) FeedScript(false);
+  return !in.keyQueue.Empty();
+}
+
+std::uint8_t ReadKey() {
+  Drain();
+  InputState& in = Input();
+  while (in.keyQueue.Empty()) {
+    if (!ScriptPending()) CloseDevice();  // script used up: a confirmed close
+    FeedScript(true);
+  }
+  return in.keyQueue.Pop();
+}
+
+void Delay(int) {}
+
+MouseState MousePos() {
+  const InputState& in = Input();
+  return {in.MouseX, in.MouseY, in.MouseButton};
+}
+
+MouseState MouseScreenPos() {
+  const InputState& in = Input();
+  return {in.pointerX, in.pointerY, in.MouseButton};
+}
+
+void SetMouseScreenPos(int x, int y) {
+  InputState& in = Input();
+  in.pointerX = x;
+  in.pointerY = y;
+  pendingMotion = true;
+}
+
+void ShowMouse() { ++Input().pointerCounter; }
+void HideMouse() { --Input().pointerCounter; }
+bool MousePresent() { return true; }
+ScreenPoint ClientOrigin(int, int) { return {0, 0}; }
+
+void EndHeadless() {
+  Input().WindowCreated = false;
+  std::exit(0);
+}
+
+int GetMaxX() { return clientWidth; }
+int GetMaxY() { return clientHeight; }
+
+}  // namespace headless
+
+void FillHeadlessOps(DeviceOps& ops, int width, int height) {
+  headless::clientWidth = std::max(width, 1);
+  headless::clientHeight = std::max(height, 1);
+  headless::pendingMotion = false;
+  ops.RegisterWindowClass = headless::Nothing;
+  ops.OpenWindow = headless::OpenWindow;
+  ops.KeyPressed = headless::KeyPressed;
+  ops.ReadKey = headless::ReadKey;
+  ops.Delay = headless::Delay;
+  ops.MousePos = headless::MousePos;
+  ops.MouseScreenPos = headless::MouseScreenPos;
+  ops.SetMouseScreenPos = headless::SetMouseScreenPos;
+  ops.ShowMouse = headless::ShowMouse;
+  ops.HideMouse = headless::HideMouse;
+  ops.MousePresent = headless::MousePresent;
+  ops.ResetMouse = headless::Nothing;
+  ops.ClientOrigin = headless::ClientOrigin;
+  ops.GetDate = LocalDate;
+  ops.CloseDevice = headless::EndHeadless;
+  BindSoftwareRaster(ops);
+  ops.GetMaxX = headless::GetMaxX;
+  ops.GetMaxY = headless::GetMaxY;
+}
+
+void BindHeadlessDevice(int width, int height) { FillHeadlessOps(Ops(), width, height); }
+
+}  // namespace platform

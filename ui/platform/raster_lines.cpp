@@ -1,0 +1,230 @@
+// Line and span drawing of the software raster: clipping against the viewport,
+// integer pixel stepping, the 2-D, exclusive-or and depth-tested lines, and
+// the depth-tested horizontal span.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "ui/platform/raster_pixels.h"
+#include "ui/platform/raster_state.h"
+#include "ui/platform/software_raster.h"
+
+namespace platform::software {
+
+namespace {
+
+using Int = std::int64_t;
+
+struct Segment {
+  Int x1, y1, z1, x2, y2, z2;
+};
+
+struct Bounds {
+  Int left, top, right, bottom;
+};
+
+Int NonZero(Int d) { return d == 0 ? 1 : d; }
+
+// Moves the end points onto the viewport edges they cross, in a fixed order;
+// the other coordinate and the depth are interpolated from the first point
+// with truncating division. False when both points lie beyond one edge.
+bool Clip(const RasterState& s, Segment& g) {
+  const Int left = s.viewLeft, right = s.viewRight, top = s.viewTop, bottom = s.viewBottom;
+  if ((g.x1 < left && g.x2 < left) || (g.x1 > right && g.x2 > right) ||
+      (g.y1 < top && g.y2 < top) || (g.y1 > bottom && g.y2 > bottom)) {
+    return false;
+  }
+  const auto atX = [&](Int edge, Int& y, Int& z, Int& x) {
+    const Int d = NonZero(g.x2 - g.x1);
+    const Int newY = g.y1 + (edge - g.x1) * (g.y2 - g.y1) / d;
+    const Int newZ = g.z1 + (edge - g.x1) * (g.z2 - g.z1) / d;
+    y = newY;
+    z = newZ;
+    x = edge;
+  };
+  const auto atY = [&](Int edge, Int& x, Int& z, Int& y) {
+    const Int d = NonZero(g.y2 - g.y1);
+    const Int newX = g.x1 + (edge - g.y1) * (g.x2 - g.x1) / d;
+    const Int newZ = g.z1 + (edge - g.y1) * (g.z2 - g.z1) / d;
+    x = newX;
+    z = newZ;
+    y = edge;
+  };
+  if (g.x1 < left) atX(left, g.y1, g.z1, g.x1);
+  if (g.x1 > right) atX(right, g.y1, g.z1, g.x1);
+  if (g.x2 < left) atX(left, g.y2, g.z2, g.x2);
+  if (g.x2 > right) atX(right, g.y2, g.z2, g.x2);
+  if (g.y1 < top) atY(top, g.x1, g.z1, g.y1);
+  if (g.y1 > bottom) atY(bottom, g.x1, g.z1, g.y1);
+  if (g.y2 < top) atY(top, g.x2, g.z2, g.y2);
+  if (g.y2 > bottom) atY(bottom, g.x2, g.z2, g.y2);
+  return true;
+}
+
+std::int32_t ClampDepth(Int z) {
+  return static_cast<std::int32_t>(std::clamp<Int>(z, std::numeric_limits<std::int32_t>::min(),
+                                                   std::numeric_limits<std::int32_t>::max()));
+}
+
+// Steps along the major axis from the end with the smaller major coordinate;
+// step i has minor = start + i·d/n (truncating). `plot(k, x, y, z, major)`
+// gets k, the pixel's distance in steps from the segment's first point, so
+// that patterns and the skipped first point do not depend on the direction.
+// Only steps whose major coordinate lies within `limit` are visited.
+template <class Plot>
+void Step(const Segment& g, const Bounds& limit, Plot plot) {
+  const Int dx = g.x2 - g.x1;
+  const Int dy = g.y2 - g.y1;
+  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy) && dx != 0;
+  const bool swapped = xMajor ? dx < 0 : dy < 0;
+  const Int sx = swapped ? g.x2 : g.x1, sy = swapped ? g.y2 : g.y1, sz = swapped ? g.z2 : g.z1;
+  const Int ex = swapped ? g.x1 : g.x2, ey = swapped ? g.y1 : g.y2, ez = swapped ? g.z1 : g.z2;
+  const Int startMajor = xMajor ? sx : sy;
+  const Int n = xMajor ? ex - sx : ey - sy;
+  const Int dMinor = xMajor ? ey - sy : ex - sx;
+  const Int dz = ez - sz;
+  const Int lowMajor = xMajor ? limit.left : limit.top;
+  const Int highMajor = xMajor ? limit.right : limit.bottom;
+  const Int first = std::max<Int>(0, lowMajor - startMajor);
+  const Int last = std::min<Int>(n, highMajor - startMajor);
+  for (Int i = first; i <= last; ++i) {
+    // 128-bit products: unclipped screen lines may span the whole int range.
+    const Int minorStep = n == 0 ? 0 : static_cast<Int>(static_cast<__int128>(i) * dMinor / n);
+    const Int zStep = n == 0 ? 0 : static_cast<Int>(static_cast<__int128>(i) * dz / n);
+    const Int major = startMajor + i;
+    const Int minor = (xMajor ? sy : sx) + minorStep;
+    const Int k = swapped ? n - i : i;
+    if (xMajor) {
+      plot(k, major, minor, sz + zStep, major);
+    } else {
+      plot(k, minor, major, sz + zStep, major);
+    }
+  }
+}
+
+Bounds ViewportBounds(const RasterState& s) {
+  return {s.viewLeft, s.viewTop, s.viewRight, s.viewBottom};
+}
+
+Segment Absolute(const RasterState& s, int x1, int y1, Int z1, int x2, int y2, Int z2) {
+  return {Int{x1} + s.viewLeft, Int{y1} + s.viewTop, z1, Int{x2} + s.viewLeft, Int{y2} + s.viewTop,
+          z2};
+}
+
+bool Even(Int v) { return (v & 1) == 0; }
+
+}  // namespace
+
+void Line(int x1, int y1, int x2, int y2) {
+  RasterState& s = Raster();
+  Segment g = Absolute(s, x1, y1, 0, x2, y2, 0);
+  if (x1 == x2 && y1 == y2) {
+    PlotPixel(s, g.x1, g.y1);
+    return;
+  }
+  if (!Clip(s, g)) return;
+  const int style = s.LineStyle;
+  Step(g, ViewportBounds(s), [&](Int k, Int x, Int y, Int, Int major) {
+    if (style == 0) {
+      PlotPixel(s, x, y);
+    } else if (style == 2) {
+      if (k >= 1 && Even(major)) PlotPixel(s, x, y);
+    } else if (k >= 1 && k % 9 != 0) {  // 8 drawn, 1 skipped
+      PlotPixel(s, x, y);
+    }
+  });
+}
+
+void XorLine(int x1, int y1, int x2, int y2) {
+  RasterState& s = Raster();
+  Segment g = Absolute(s, x1, y1, 0, x2, y2, 0);
+  if (!Clip(s, g)) return;
+  const bool solid = s.LineStyle == 0;
+  Step(g, ViewportBounds(s), [&](Int k, Int x, Int y, Int, Int) {
+    if (solid || Even(k)) XorPixel(s, x, y);
+  });
+}
+
+void LineTo3(int x, int y, std::int32_t z) {
+  RasterState& s = Raster();
+  Segment g = Absolute(s, s.curX, s.curY, s.curZ, x, y, z);
+  const bool coincide = s.curX == x && s.curY == y;
+  s.curX = x;
+  s.curY = y;
+  s.curZ = z;
+  if (coincide || !Clip(s, g)) return;
+  const int style = s.LineStyle;
+  if (s.WriteMode != 0) {
+    Step(g, ViewportBounds(s), [&](Int k, Int px, Int py, Int, Int) {
+      if (k >= 1 && (style == 0 || k % 2 == 1)) XorPixel(s, px, py);
+    });
+    return;
+  }
+  Step(g, ViewportBounds(s), [&](Int k, Int px, Int py, Int pz, Int major) {
+    if (k < 1) return;  // the first point belongs to the previous segment
+    const bool drawn = style == 0   ? true
+                       : style == 2 ? Even(major)
+                                    : (k - 1) % 21 < 18;  // 18 drawn, 3 skipped
+    if (drawn) DepthPixel(s, px, py, ClampDepth(pz));
+  });
+}
+
+void HSpanZ(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2) {
+  RasterState& s = Raster();
+  Int ax1 = Int{x1} + s.viewLeft;
+  Int ax2 = Int{x2} + s.viewLeft;
+  const Int ay = Int{y} + s.viewTop;
+  if ((ax1 < s.viewLeft && ax2 < s.viewLeft) || (ax1 > s.viewRight && ax2 > s.viewRight) ||
+      ay < s.viewTop || ay > s.viewBottom) {
+    return;
+  }
+  ax1 = std::clamp<Int>(ax1, s.viewLeft, s.viewRight);
+  ax2 = std::clamp<Int>(ax2, s.viewLeft, s.viewRight);
+  Int za = z1, zb = z2;
+  if (ax1 > ax2) {
+    std::swap(ax1, ax2);
+    std::swap(za, zb);
+  }
+  const Int dx = NonZero(ax2 - ax1);
+  const Int dz = zb - za;
+  Int runStart = -1;
+  const auto endRun = [&](Int last) {
+    if (runStart < 0) return;
+    if (s.DrawThrough) {
+      for (Int px = runStart; px <= last; ++px) PutScreen(s, px, ay, s.colorPixel);
+    }
+    runStart = -1;
+  };
+  for (Int x = ax1; x <= ax2; ++x) {
+    // The first pixel already carries one step of the increment.
+    const Int depth = za + (x - ax1 + 1) * dz / dx;
+    const std::int64_t slot = SlotOf(s, x, ay);
+    if (slot < 0 || depth <= s.DepthBuffer[slot]) {
+      endRun(x - 1);
+      continue;
+    }
+    s.DepthBuffer[slot] = ClampDepth(depth);
+    s.ColorBuffer[slot] = s.colorPixel;
+    if (runStart < 0) runStart = x;
+  }
+  endRun(ax2);
+}
+
+void ScreenLine(int x1, int y1, int x2, int y2) {
+  RasterState& s = Raster();
+  if (x1 == x2 && y1 == y2) return;
+  // A window-system line: the last point is not drawn; only the clip
+  // rectangle of the drawing context limits it.
+  const Segment g{x1, y1, 0, x2, y2, 0};
+  const Bounds limit{std::max<Int>(s.clipLeft, 0), std::max<Int>(s.clipTop, 0),
+                     std::min<Int>(s.clipRight, s.screen.width - 1),
+                     std::min<Int>(s.clipBottom, s.screen.height - 1)};
+  const Int dx = Int{x2} - x1, dy = Int{y2} - y1;
+  const Int n = std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
+  const std::uint32_t pen = s.penPixel;
+  Step(g, limit, [&](Int k, Int x, Int y, Int, Int) {
+    if (k != n) PutScreen(s, x, y, pen);
+  });
+}
+
+}  // namespace platform::software

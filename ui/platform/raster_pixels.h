@@ -1,0 +1,65 @@
+// Pixel-level helpers shared by the software raster's files: buffer indexing,
+// screen writes through the clip rectangle, and the three pixel kinds.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/platform/raster_state.h"
+
+namespace platform::software {
+
+// Buffer slot of absolute pixel (x, y), or -1 outside the client area or the
+// buffers' capacity.
+inline std::int64_t SlotOf(const RasterState& s, std::int64_t x, std::int64_t y) {
+  if (x < 0 || y < 0 || x >= s.width || y >= s.height) return -1;
+  const std::int64_t slot = (s.height - 1 - y) * static_cast<std::int64_t>(s.width) + x;
+  return slot < kBufferSlots ? slot : -1;
+}
+
+inline bool InViewport(const RasterState& s, std::int64_t x, std::int64_t y) {
+  return x >= s.viewLeft && x <= s.viewRight && y >= s.viewTop && y <= s.viewBottom;
+}
+
+// A screen pixel drawn with a pen of `pixel`'s colour, through the clip rectangle.
+inline void PutScreen(RasterState& s, std::int64_t x, std::int64_t y, std::uint32_t pixel) {
+  s.penPixel = pixel;
+  if (x < s.clipLeft || x > s.clipRight || y < s.clipTop || y > s.clipBottom) return;
+  ScreenImage& image = s.screen;
+  if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
+  const int ix = static_cast<int>(x);
+  const int iy = static_cast<int>(y);
+  image.pixels[static_cast<std::size_t>(iy) * image.width + ix] = pixel;
+  image.MarkDirty(ix, iy, ix, iy);
+}
+
+// Two-dimensional pixel: colour buffer and screen in the current colour.
+inline void PlotPixel(RasterState& s, std::int64_t x, std::int64_t y) {
+  if (!InViewport(s, x, y)) return;
+  const std::int64_t slot = SlotOf(s, x, y);
+  if (slot >= 0) s.ColorBuffer[slot] = s.colorPixel;
+  PutScreen(s, x, y, s.colorPixel);
+}
+
+// Exclusive-or pixel: the screen follows the colour buffer, so drawing the
+// same pixel twice restores both.
+inline void XorPixel(RasterState& s, std::int64_t x, std::int64_t y) {
+  if (!InViewport(s, x, y)) return;
+  const std::int64_t slot = SlotOf(s, x, y);
+  if (slot < 0) return;
+  const std::uint32_t before = s.ColorBuffer[slot];
+  s.ColorBuffer[slot] = before ^ s.colorPixel;
+  PutScreen(s, x, y, before ^ s.colorPixel);
+}
+
+// Depth-tested pixel; colour 0 (no depth test) writes the far depth.
+inline void DepthPixel(RasterState& s, std::int64_t x, std::int64_t y, std::int32_t z) {
+  if (!InViewport(s, x, y)) return;
+  const std::int64_t slot = SlotOf(s, x, y);
+  if (slot < 0) return;
+  if (s.depthTest && s.DepthBuffer[slot] > z) return;
+  s.DepthBuffer[slot] = s.depthTest ? z : kFarDepth;
+  s.ColorBuffer[slot] = s.colorPixel;
+  if (s.DrawThrough) PutScreen(s, x, y, s.colorPixel);
+}
+
+}  // namespace platform::software

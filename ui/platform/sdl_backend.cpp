@@ -1,0 +1,342 @@
+// SDL back end; see sdl_backend.h. The window shows the screen image through
+// its window surface (no GPU renderer): presenting a full frame is a copy and
+// one surface update.
+#include "ui/platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "ui/platform/backend_common.h"
+#include "ui/platform/device_ops.h"
+#include "ui/platform/input_state.h"
+#include "ui/platform/key_translation.h"
+#include "ui/platform/raster_state.h"
+#include "ui/platform/software_raster.h"
+#include "ui/platform/window.h"
+
+namespace platform {
+
+namespace sdl_ops {
+
+constexpr const char* kWindowTitle = "САПР \"Кельмира\"";
+constexpr const char* kCloseCaption = "Exit";
+constexpr const char* kCloseQuestion = "                  Закончить работу?";
+// Grey class background shown before the program draws anything.
+constexpr std::uint32_t kWindowBackground = 0x808080;
+// While a key is being polled (long redraws), the window is refreshed at most
+// this often; a read refreshes it at once.
+constexpr Uint32 kPollPresentInterval = 15;
+
+struct SdlState {
+  SDL_Window* window = nullptr;
+  KeyTranslator translator;
+  Uint32 lastPresent = 0;
+  bool (*closeFallback)() = nullptr;
+};
+
+SdlState sdl;
+
+void ResizeScreenToWindow() {
+  int width = 1, height = 1;
+  SDL_GetWindowSize(sdl.window, &width, &height);
+  Raster().screen.Resize(width, height, kWindowBackground);
+}
+
+bool AskClose() {
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+  };
+  const SDL_MessageBoxData box{
+      SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+      sdl.window,
+      kCloseCaption,
+      kCloseQuestion,
+      2,
+      buttons,
+      nullptr};
+  int answer = 0;
+  if (SDL_ShowMessageBox(&box, &answer) < 0) {
+    return sdl.closeFallback != nullptr && sdl.closeFallback();
+  }
+  // Without a window manager keys typed at the box reach the main window.
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+  Raster().screen.MarkAllDirty();
+  return answer == 1;
+}
+
+void HandleInput(const SDL_Event& event) {
+  // The key script's keys come first; the keyboard and mouse take over after it.
+  if (ScriptPending()) return;
+  const TranslatedInput input = TranslateEvent(event, sdl.translator);
+  InputState& in = Input();
+  if (input.mouse != TranslatedInput::Mouse::None) {
+    in.MouseX = input.x;
+    in.MouseY = input.y;
+    in.MouseButton = input.button;
+  }
+  for (int i = 0; i < input.count; ++i) in.keyQueue.Push(input.bytes[i]);
+}
+
+void Drain() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        if (AskClose()) CloseDevice();
+        break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            if (AskClose()) CloseDevice();
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            ResizeScreenToWindow();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            Raster().screen.MarkAllDirty();
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_TEXTINPUT:
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEWHEEL:
+        HandleInput(event);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void RegisterWindowClass() {}
+
+void OpenWindow() {
+  InputState& in = Input();
+  if (sdl.window == nullptr) {
+    SDL_Rect bounds{0, 0, 639, 479};
+    // Maximised: without a window manager the flag alone does nothing, so the
+    // window is created at the usable display bounds as well.
+    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) bounds = {0, 0, 639, 479};
+    sdl.window = SDL_CreateWindow(kWindowTitle, bounds.x, bounds.y, bounds.w, bounds.h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED);
+    if (sdl.window == nullptr) {
+      SDL_Log("kelmira: cannot create the window: %s", SDL_GetError());
+      std::exit(1);
+    }
+    ScreenImage& image = Raster().screen;
+    int width = 1, height = 1;
+    SDL_GetWindowSize(sdl.window, &width, &height);
+    image.pixels.assign(static_cast<std::size_t>(std::max(width, 1)) * std::max(height, 1),
+                        kWindowBackground);
+    image.width = std::max(width, 1);
+    image.height = std::max(height, 1);
+    image.ClearDirty();
+    image.MarkAllDirty();
+    SDL_StartTextInput();
+    PresentScreen();
+  }
+  in.WindowCreated = true;
+}
+
+void AfterDrain(bool reading) {
+  if (!Raster().screen.Dirty()) return;
+  if (reading || SDL_GetTicks() - sdl.lastPresent >= kPollPresentInterval) PresentScreen();
+}
+
+bool KeyPressed() {
+  Drain();
+  AfterDrain(false);
+  InputState& in = Input();
+  if (in.keyQueue.Empty()) FeedScript(false);
+  return !in.keyQueue.Empty();
+}
+
+std::uint8_t ReadKey() {
+  InputState& in = Input();
+  Drain();
+  while (in.keyQueue.Empty()) {
+    if (ScriptPending()) {
+      FeedScript(true);
+      continue;
+    }
+    AfterDrain(true);
+    SDL_Delay(1);
+    Drain();
+  }
+  AfterDrain(true);
+  return in.keyQueue.Pop();
+}
+
+void Delay(int milliseconds) {
+  if (milliseconds > 0) SDL_Delay(static_cast<Uint32>(milliseconds));
+}
+
+MouseState MousePos() {
+  const InputState& in = Input();
+  return {in.MouseX, in.MouseY, in.MouseButton};
+}
+
+ScreenPoint WindowOrigin() {
+  ScreenPoint origin;
+  if (sdl.window != nullptr) SDL_GetWindowPosition(sdl.window, &origin.x, &origin.y);
+  return origin;
+}
+
+MouseState MouseScreenPos() {
+  const InputState& in = Input();
+  const ScreenPoint origin = WindowOrigin();
+  if (ScriptPending()) return {origin.x + in.pointerX, origin.y + in.pointerY, in.MouseButton};
+  // The window-relative state: the global pointer position goes stale on X
+  // servers without raw motion events.
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  return {origin.x + x, origin.y + y, in.MouseButton};
+}
+
+void SetMouseScreenPos(int x, int y) {
+  InputState& in = Input();
+  const ScreenPoint origin = WindowOrigin();
+  in.pointerX = x - origin.x;
+  in.pointerY = y - origin.y;
+  if (sdl.window != nullptr) SDL_WarpMouseInWindow(sdl.window, in.pointerX, in.pointerY);
+}
+
+void UpdatePointerVisibility() {
+  SDL_ShowCursor(Input().pointerCounter >= 0 ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void ShowMouse() {
+  ++Input().pointerCounter;
+  UpdatePointerVisibility();
+}
+
+void HideMouse() {
+  --Input().pointerCounter;
+  UpdatePointerVisibility();
+}
+
+bool MousePresent() { return true; }
+void ResetMouse() {}
+ScreenPoint ClientOrigin(int, int) { return WindowOrigin(); }
+
+void EndSdl() {
+  InputState& in = Input();
+  if (in.WindowCreated && sdl.window != nullptr) SDL_DestroyWindow(sdl.window);
+  sdl.window = nullptr;
+  in.WindowCreated = false;
+  SDL_Quit();
+  std::exit(0);
+}
+
+int ClientWidth() {
+  if (sdl.window == nullptr) return 1;
+  ResizeScreenToWindow();
+  return std::max(Raster().screen.width, 1);
+}
+
+int ClientHeight() {
+  if (sdl.window == nullptr) return 1;
+  ResizeScreenToWindow();
+  return std::max(Raster().screen.height, 1);
+}
+
+void BlitAndPresent() {
+  software::Blit();
+  PresentScreen();
+}
+
+}  // namespace sdl_ops
+
+using sdl_ops::sdl;
+
+bool InitSdlVideo(std::string& message) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // A click that activates the window is also a click for the program.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    message = std::string("no display available (") + SDL_GetError() +
+              "); run with --headless to work without a window";
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver != nullptr ? driver : "";
+  if (name.empty() || name == "offscreen" || name == "dummy") {
+    SDL_Quit();
+    message = "no display available (SDL video driver \"" + name +
+              "\" shows no window); run with --headless to work without a window";
+    return false;
+  }
+  return true;
+}
+
+void BindSdlDevice() {
+  DeviceOps& ops = Ops();
+  ops.RegisterWindowClass = sdl_ops::RegisterWindowClass;
+  ops.OpenWindow = sdl_ops::OpenWindow;
+  ops.KeyPressed = sdl_ops::KeyPressed;
+  ops.ReadKey = sdl_ops::ReadKey;
+  ops.Delay = sdl_ops::Delay;
+  ops.MousePos = sdl_ops::MousePos;
+  ops.MouseScreenPos = sdl_ops::MouseScreenPos;
+  ops.SetMouseScreenPos = sdl_ops::SetMouseScreenPos;
+  ops.ShowMouse = sdl_ops::ShowMouse;
+  ops.HideMouse = sdl_ops::HideMouse;
+  ops.MousePresent = sdl_ops::MousePresent;
+  ops.ResetMouse = sdl_ops::ResetMouse;
+  ops.ClientOrigin = sdl_ops::ClientOrigin;
+  ops.GetDate = LocalDate;
+  ops.CloseDevice = sdl_ops::EndSdl;
+  BindSoftwareRaster(ops);
+  ops.GetMaxX = sdl_ops::ClientWidth;
+  ops.GetMaxY = sdl_ops::ClientHeight;
+  ops.Blit = sdl_ops::BlitAndPresent;
+}
+
+void PresentScreen() {
+  ScreenImage& image = Raster().screen;
+  sdl.lastPresent = SDL_GetTicks();
+  if (sdl.window == nullptr || !image.Dirty()) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(sdl.window);
+  if (surface == nullptr) return;
+  const int left = image.dirtyLeft;
+  const int top = image.dirtyTop;
+  const int right = std::min(image.dirtyRight, surface->w - 1);
+  const int bottom = std::min(image.dirtyBottom, surface->h - 1);
+  image.ClearDirty();
+  if (left > right || top > bottom) return;
+  const int width = right - left + 1;
+  const int height = bottom - top + 1;
+  const std::uint32_t* source = image.pixels.data() + static_cast<std::size_t>(top) * image.width + left;
+  auto* target = static_cast<std::uint8_t*>(surface->pixels) +
+                 static_cast<std::size_t>(top) * surface->pitch +
+                 static_cast<std::size_t>(left) * surface->format->BytesPerPixel;
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  if (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
+      surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    for (int y = 0; y < height; ++y) {
+      std::memcpy(target + static_cast<std::size_t>(y) * surface->pitch,
+                  source + static_cast<std::size_t>(y) * image.width,
+                  static_cast<std::size_t>(width) * 4);
+    }
+  } else {
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB888, source, image.width * 4,
+                      surface->format->format, target, surface->pitch);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  const SDL_Rect rect{left, top, width, height};
+  SDL_UpdateWindowSurfaceRects(sdl.window, &rect, 1);
+}
+
+void SetCloseQuestionFallback(bool (*ask)()) { sdl.closeFallback = ask; }
+
+}  // namespace platform

@@ -1,0 +1,210 @@
+// Raster device state operations, clears and the buffer copy; the line and
+// span drawing is in raster_lines.cpp.
+#include "ui/platform/software_raster.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "ui/platform/device_ops.h"
+#include "ui/platform/raster_pixels.h"
+#include "ui/platform/raster_state.h"
+
+namespace platform::software {
+
+namespace {
+
+// Colours 0, 7, 8 and 15 per background scheme; other colours keep their index.
+constexpr int kRemap[5][4] = {
+    {0, 7, 8, 15},      // black background
+    {528, 7, 8, 15},    // dark grey
+    {7, 0, 8, 0},       // grey
+    {8, 70, 40, 0},     // light grey
+    {15, 70, 40, 0},    // white
+};
+constexpr int kBackground[5] = {0, 528, 7, 8, 15};
+
+int ClampScheme(int scheme) { return std::clamp(scheme, 0, 4); }
+
+// Fills an inclusive rectangle of the screen image through the clip rectangle.
+void FillScreen(RasterState& s, int left, int top, int right, int bottom, std::uint32_t pixel) {
+  ScreenImage& image = s.screen;
+  left = std::max({left, s.clipLeft, 0});
+  top = std::max({top, s.clipTop, 0});
+  right = std::min({right, s.clipRight, image.width - 1});
+  bottom = std::min({bottom, s.clipBottom, image.height - 1});
+  if (left > right || top > bottom) return;
+  for (int y = top; y <= bottom; ++y) {
+    auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
+    std::fill(row + left, row + right + 1, pixel);
+  }
+  image.MarkDirty(left, top, right, bottom);
+}
+
+}  // namespace
+
+int BackgroundEntry(int scheme) { return kBackground[ClampScheme(scheme)]; }
+
+int RemapColor(int scheme, int color) {
+  const int* row = kRemap[ClampScheme(scheme)];
+  switch (color) {
+    case 0: return row[0];
+    case 7: return row[1];
+    case 8: return row[2];
+    case 15: return row[3];
+    default: return color;
+  }
+}
+
+void InitPalette() {
+  RasterState& s = Raster();
+  FillPalette(s.Palette);
+  s.depthTest = false;
+  s.color = 0;
+  s.colorPixel = s.Palette[0].pixel;
+  s.FrameBufferOn = 0;
+  s.DrawThrough = 1;
+}
+
+void InitDevice() {
+  RasterState& s = Raster();
+  s.width = Ops().GetMaxX();
+  s.height = Ops().GetMaxY();
+  s.viewLeft = s.viewTop = 0;
+  s.viewRight = s.width - 1;
+  s.viewBottom = s.height - 1;
+  s.clipLeft = s.clipTop = -kNoClip;
+  s.clipRight = s.clipBottom = kNoClip;
+  s.penPixel = s.Palette[15].pixel;
+}
+
+void ResetFrameBuffer() {
+  RasterState& s = Raster();
+  s.width = Ops().GetMaxX();
+  s.height = Ops().GetMaxY();
+  const std::int64_t last =
+      std::min<std::int64_t>(static_cast<std::int64_t>(s.width) * s.height, kBufferSlots - 1);
+  std::fill_n(s.ColorBuffer.get(), last + 1, 0u);
+  std::fill_n(s.DepthBuffer.get(), last + 1, kFarDepth);
+}
+
+void Blit() {
+  RasterState& s = Raster();
+  if (!s.FrameBufferOn) return;
+  ScreenImage& image = s.screen;
+  const int left = std::max(s.clipLeft, 0);
+  const int top = std::max(s.clipTop, 0);
+  const int right = std::min({s.clipRight, image.width - 1, s.width - 1});
+  const int bottom = std::min({s.clipBottom, image.height - 1, s.height - 1});
+  if (left > right || top > bottom) return;
+  for (int y = top; y <= bottom; ++y) {
+    std::uint32_t* out = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
+    const std::int64_t rowStart = static_cast<std::int64_t>(s.height - 1 - y) * s.width;
+    for (int x = left; x <= right; ++x) {
+      // Rows beyond the buffers' capacity (top rows of a huge client) stay black.
+      const std::int64_t slot = rowStart + x;
+      out[x] = slot < kBufferSlots ? s.ColorBuffer[slot] : 0u;
+    }
+  }
+  image.MarkDirty(left, top, right, bottom);
+}
+
+void SetDrawThrough(int flag) {
+  RasterState& s = Raster();
+  s.DrawThrough = s.FrameBufferOn == 0 ? 1 : flag;
+}
+
+void SetBackgroundScheme(int scheme) { Raster().BackgroundScheme = ClampScheme(scheme); }
+
+int GetBackgroundScheme() { return Raster().BackgroundScheme; }
+
+void SetColor(int color) {
+  RasterState& s = Raster();
+  s.depthTest = color != 0;
+  s.color = std::clamp(RemapColor(s.BackgroundScheme, color), 0, kPaletteSize - 1);
+  s.colorPixel = s.Palette[s.color].pixel;
+  s.penPixel = s.colorPixel;
+}
+
+int GetColor() { return Raster().color; }
+
+void SetWriteMode(int mode) { Raster().WriteMode = mode; }
+
+void SetLineStyle(int style, int pattern, int thickness) { Raster().LineStyle = style; }
+
+void SetViewPort(int x1, int y1, int x2, int y2) {
+  RasterState& s = Raster();
+  s.viewLeft = s.clipLeft = x1;
+  s.viewTop = s.clipTop = y1;
+  s.viewRight = s.clipRight = x2;
+  s.viewBottom = s.clipBottom = y2;
+}
+
+void FillBackground(int x1, int y1, int x2, int y2) {
+  RasterState& s = Raster();
+  // A window-system rectangle: it covers x1 … x2 − 1, y1 … y2 − 1, its border
+  // drawn with the current pen and its inside filled with the brush.
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const int right = x2 - 1;
+  const int bottom = y2 - 1;
+  if (right < x1 || bottom < y1) return;
+  const std::uint32_t pen = s.penPixel;
+  FillScreen(s, x1, y1, right, y1, pen);
+  FillScreen(s, x1, bottom, right, bottom, pen);
+  FillScreen(s, x1, y1, x1, bottom, pen);
+  FillScreen(s, right, y1, right, bottom, pen);
+  FillScreen(s, x1 + 1, y1 + 1, right - 1, bottom - 1,
+             s.Palette[BackgroundEntry(s.BackgroundScheme)].pixel);
+}
+
+void ClearRect(int x1, int y1, int x2, int y2) {
+  RasterState& s = Raster();
+  if (s.DrawThrough) FillBackground(x1, y1, x2, y2);
+  const std::uint32_t background = s.Palette[BackgroundEntry(s.BackgroundScheme)].pixel;
+  const int left = std::max(x1, 0);
+  const int top = std::max(y1, 0);
+  const int right = std::min(x2, s.width - 1);
+  const int bottom = std::min(y2, s.height - 1);
+  if (left > right || top > bottom) return;
+  for (int y = top; y <= bottom; ++y) {
+    const std::int64_t rowStart = static_cast<std::int64_t>(s.height - 1 - y) * s.width;
+    const std::int64_t first = rowStart + left;
+    const std::int64_t last = std::min<std::int64_t>(rowStart + right, kBufferSlots - 1);
+    if (first > last) continue;
+    std::fill(s.ColorBuffer.get() + first, s.ColorBuffer.get() + last + 1, background);
+  }
+}
+
+void ClearViewPort() {
+  const RasterState& s = Raster();
+  FillBackground(s.viewLeft, s.viewTop, s.viewRight, s.viewBottom);
+}
+
+void ClearDevice() {
+  const RasterState& s = Raster();
+  ClearRect(s.viewLeft, s.viewTop, s.viewRight, s.viewBottom);
+}
+
+void MoveTo(int x, int y) {
+  RasterState& s = Raster();
+  s.curX = x;
+  s.curY = y;
+  s.curZ = 0;
+}
+
+void LineTo(int x, int y) {
+  RasterState& s = Raster();
+  Line(s.curX, s.curY, x, y);
+  s.curX = x;
+  s.curY = y;
+  s.curZ = 0;
+}
+
+void MoveTo3(int x, int y, std::int32_t z) {
+  RasterState& s = Raster();
+  s.curX = x;
+  s.curY = y;
+  s.curZ = z;
+}
+
+}  // namespace platform::software

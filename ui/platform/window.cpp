@@ -1,0 +1,29 @@
+// Window and key stream operations: calls through the device table.
+#include "ui/platform/window.h"
+
+#include <cstdlib>
+
+namespace platform {
+
+void RegisterWindowClass() { Ops().RegisterWindowClass(); }
+void OpenWindow() { Ops().OpenWindow(); }
+bool KeyPressed() { return Ops().KeyPressed(); }
+std::uint8_t ReadKey() { return Ops().ReadKey(); }
+void Delay(int milliseconds) { Ops().Delay(milliseconds); }
+MouseState MousePos() { return Ops().MousePos(); }
+MouseState MouseScreenPos() { return Ops().MouseScreenPos(); }
+void SetMouseScreenPos(int x, int y) { Ops().SetMouseScreenPos(x, y); }
+void ShowMouse() { Ops().ShowMouse(); }
+void HideMouse() { Ops().HideMouse(); }
+bool MousePresent() { return Ops().MousePresent(); }
+void ResetMouse() { Ops().ResetMouse(); }
+ScreenPoint ClientOrigin(int width, int height) { return Ops().ClientOrigin(width, height); }
+Date GetDate() { return Ops().GetDate(); }
+
+void CloseDevice() {
+  Ops().CloseDevice();
+  // A bound CloseDevice ends the program itself; this covers one that returns.
+  std::exit(0);
+}
+
+}  // namespace platform
