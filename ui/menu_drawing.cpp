@@ -49,9 +49,8 @@ void DrawMenu() {
   const int height = platform::GetMaxY();
 
   platform::SetBackgroundScheme(colours.panelScheme);
-  platform::FillBackground(0, layout.panelTop - 2, width - 1, height - 1);
-  platform::ClearRect(0, layout.panelTop - 2, width - 1, height - 1);
   platform::SetViewPort(0, 0, width - 1, height - 1);
+  ClearPanelArea();
 
   for (int i = 0; i < state.buttonCount; ++i) {
     const MenuButton& b = state.buttons[static_cast<std::size_t>(i)];

@@ -24,8 +24,7 @@ void ClearMenuPanel() {
   const int bottom = platform::GetMaxY() - 1;
   platform::SetBackgroundScheme(state.colours.panelScheme);
   platform::SetViewPort(0, top, right, bottom);
-  platform::FillBackground(0, top, right, bottom);
-  platform::ClearRect(0, top, right, bottom);
+  ClearPanelArea();
   platform::SetColor(state.colours.textColour);
 }
 

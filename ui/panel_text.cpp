@@ -21,6 +21,17 @@ void DrawPanelTextInBox(std::string_view text, int x, int baseline, int charWidt
   platform::TextInBox(text, x, baseline, TheMenuState().layout.lineHeight, charWidth, maxWidth);
 }
 
+void ClearPanelArea() {
+  const int top = TheMenuState().layout.panelTop - 2;
+  const int width = platform::GetMaxX();
+  const int height = platform::GetMaxY();
+  // Colour 0 is the background under every scheme, so the outline the screen
+  // fill draws with the current pen does not show.
+  platform::SetColor(0);
+  platform::FillBackground(0, top, width, height);  // screen: right and bottom exclusive
+  platform::ClearRect(0, top, width - 1, height - 1);
+}
+
 void ClipToPanelLines() {
   platform::SetViewPort(0, TheMenuState().layout.panelTop, platform::GetMaxX() - 1,
                         platform::GetMaxY() - 1);

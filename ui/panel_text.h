@@ -16,6 +16,11 @@ void DrawPanelText(std::string_view text, int x, int baseline, int charWidth);
 // As DrawPanelText, squeezed into at most `maxWidth` pixels.
 void DrawPanelTextInBox(std::string_view text, int x, int baseline, int charWidth, int maxWidth);
 
+// Fills the panel area (from two rows above PanelTop to the bottom, full
+// width) with the background, on the screen and in the colour buffer. The
+// viewport must include that area; the current colour becomes 0.
+void ClearPanelArea();
+
 // Viewport over the panel text lines: from (0, PanelTop) to the bottom-right
 // corner of the client area, so panel coordinates are relative to PanelTop.
 void ClipToPanelLines();

@@ -1,0 +1,86 @@
+// Test fixture for the menu panel on the headless screen: a fresh client area
+// of a chosen size, the stroke font, reset menu state, and a key script. A test
+// that reads more keys than its script holds aborts instead of ending quietly.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "ui/language.h"
+#include "ui/menu_keys.h"
+#include "ui/menu_layout.h"
+#include "ui/menu_state.h"
+#include "ui/platform/device_ops.h"
+#include "ui/platform/headless_backend.h"
+#include "ui/platform/input_state.h"
+#include "ui/platform/key_script.h"
+#include "ui/platform/raster_device.h"
+#include "ui/platform/raster_state.h"
+#include "ui/platform/stroke_font.h"
+#include "ui/platform/window.h"
+
+namespace kelmira::test_support {
+
+class HeadlessPanel : public testing::Test {
+ protected:
+  void TearDown() override {
+    ui::ResetMenuState();
+    ui::Language() = savedLanguage_;
+    platform::ResetInputState();
+  }
+
+  void StartScreen(int width, int height, int language = ui::kEnglish) {
+    savedLanguage_ = ui::Language();
+    ui::Language() = language;
+    platform::BindHeadlessDevice(width, height);
+    platform::Ops().CloseDevice = KeysUsedUp;
+    platform::ResetInputState();
+    platform::ResetRasterState(width, height);
+    platform::InitDevice();
+    platform::OpenWindow();
+    platform::ResetFrameBuffer();
+    platform::InitStrokeFont();
+    ui::ResetMenuState();
+    ui::ComputeMenuLayout();
+  }
+
+  // Queues a key script (the --keys format) to be read by the code under test.
+  void Keys(std::string_view script) {
+    const platform::KeyScriptParse parse = platform::ParseKeyScript(script);
+    ASSERT_TRUE(parse.ok) << platform::DescribeScriptError(parse);
+    platform::LoadKeyScript(parse.items);
+  }
+
+  // True when every queued key has been read.
+  static bool AllKeysRead() {
+    return !platform::ScriptPending() && platform::Input().keyQueue.Empty();
+  }
+
+  static std::uint32_t ScreenPixel(int x, int y) {
+    const platform::ScreenImage& s = platform::Raster().screen;
+    return s.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(s.width) +
+                    static_cast<std::size_t>(x)];
+  }
+
+  // Pixels in the rectangle that differ from `background`.
+  static int InkIn(int left, int top, int right, int bottom, std::uint32_t background = 0) {
+    int ink = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) ink += ScreenPixel(x, y) != background ? 1 : 0;
+    }
+    return ink;
+  }
+
+ private:
+  [[noreturn]] static void KeysUsedUp() {
+    std::fputs("test read more keys than its script holds\n", stderr);
+    std::abort();
+  }
+
+  int savedLanguage_ = ui::kRussian;
+};
+
+}  // namespace kelmira::test_support
