@@ -1,0 +1,43 @@
+// Axis, wall and log labels; see labels.h.
+#include "drawings/labels.h"
+
+#include "drawings/axis_letters.h"
+#include "ui/code_pages.h"
+#include "ui/language.h"
+
+namespace drawings {
+
+namespace {
+
+std::string Number(int value) { return std::to_string(value); }
+
+std::string BeamLetter() {
+  return ui::Language() == ui::kRussian ? ui::ToCp866("Б") : std::string("B");
+}
+
+}  // namespace
+
+WallLabels WallLabel(const model::Project& project, int w) {
+  if (w < 1 || w > project.nWalls || w > model::kMaxWalls) return {"?", "[?]"};
+  const model::Wall& wall = project.walls[w];
+  if (wall.yFrom == wall.yTo) {
+    const std::string letter = AxisLetter(wall.yFrom);
+    return {letter, "[" + letter + Number(wall.xFrom) + "-" + Number(wall.xTo) + "]"};
+  }
+  if (wall.xFrom == wall.xTo) {
+    const std::string number = Number(wall.xFrom);
+    return {number, "[" + number + AxisLetter(wall.yFrom) + "-" + AxisLetter(wall.yTo) + "]"};
+  }
+  const std::string start = AxisLetter(wall.yFrom) + Number(wall.xFrom);
+  return {start, "[" + start + "-" + AxisLetter(wall.yTo) + Number(wall.xTo) + "]"};
+}
+
+std::string LogLabel(const model::Project& project, int i) {
+  if (i < 1 || i > project.nLogs || i > model::kMaxLogs) return "?";
+  const model::Log& log = project.logs[i];
+  if (log.wall == 0) return BeamLetter() + Number(log.pieceNumber);
+  return WallLabel(project, log.wall).shortLabel + "-" + Number(log.course) + "-" +
+         Number(log.pieceNumber);
+}
+
+}  // namespace drawings
