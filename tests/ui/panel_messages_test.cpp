@@ -1,0 +1,127 @@
+// Panel lines, messages and yes/no answers on the headless screen.
+#include "ui/panel_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "headless_panel.h"
+#include "ui/code_pages.h"
+#include "ui/platform/raster_state.h"
+#include "ui/platform/software_raster.h"
+
+namespace {
+
+using kelmira::test_support::HeadlessPanel;
+
+class PanelMessages : public HeadlessPanel {
+ protected:
+  void SetUp() override { StartScreen(1024, 768); }
+
+  // Ink on panel line n: the band of rows its text occupies.
+  int LineInk(int line) {
+    const ui::MenuLayout& l = ui::TheMenuState().layout;
+    const int baseline = l.panelTop + (l.buttonRowHeight + 1) * line + l.buttonRowHeight -
+                         l.lineHeight / 2;
+    return InkIn(0, baseline - l.lineHeight, 1024, baseline + 1, Background());
+  }
+  static std::uint32_t Background() {
+    const auto& r = platform::Raster();
+    return r.Palette[static_cast<std::size_t>(
+                         platform::software::BackgroundEntry(r.BackgroundScheme))]
+        .pixel;
+  }
+};
+
+TEST_F(PanelMessages, LineZeroClearsTheOthersWriteOver) {
+  ui::ShowStatusLine(0, "Line zero");
+  ui::ShowStatusLine(1, "Line one");
+  const int zero = LineInk(0);
+  const int one = LineInk(1);
+  EXPECT_GT(zero, 0);
+  EXPECT_GT(one, 0);
+  ui::ShowStatusLine(2, "Line two");
+  EXPECT_EQ(LineInk(0), zero);  // lines 0 and 1 stay as they were
+  EXPECT_EQ(LineInk(1), one);
+  EXPECT_GT(LineInk(2), 0);
+  ui::ShowStatusLine(0, "Again");
+  EXPECT_EQ(LineInk(1), 0);  // a fresh panel
+  EXPECT_EQ(LineInk(2), 0);
+  EXPECT_GT(LineInk(0), 0);
+}
+
+TEST_F(PanelMessages, KeepsTheWholeTrilingualText) {
+  const std::string text = ui::ToCp866("Удалить ось стены? (Y/N);Delete wall axis? (Y/N);Usun?");
+  ui::ShowStatusLine(3, text);
+  EXPECT_EQ(ui::TheMenuState().panelLines[3], text);
+  EXPECT_EQ(ui::RememberPanelLines()[3], text);
+}
+
+TEST_F(PanelMessages, LinesReappearInNewColoursAndLanguage) {
+  ui::ShowStatusLine(0, "First;First;Pierwsza");
+  ui::ShowStatusLine(2, "Third;Third;Trzecia");
+  const ui::PanelLineTexts before = ui::RememberPanelLines();
+  // White background with black text, as the background dialog's fifth choice sets it.
+  ui::MenuColours& colours = ui::TheMenuState().colours;
+  colours.panelScheme = 4;
+  colours.panelColour = 15;
+  colours.bevelDark = 8;
+  ui::Language() = ui::kPolish;
+  ui::RedrawPanelLines();
+  EXPECT_EQ(ui::RememberPanelLines(), before);
+  EXPECT_EQ(Background(), 0xFFFFFFu);
+  const ui::MenuLayout& l = ui::TheMenuState().layout;
+  // Every pixel of the panel is white or black (the remapped text colour 15).
+  int black = 0;
+  for (int y = l.panelTop - 2; y < 768; ++y) {
+    for (int x = 0; x < 1024; ++x) {
+      const std::uint32_t p = ScreenPixel(x, y);
+      ASSERT_TRUE(p == 0xFFFFFFu || p == 0u) << x << "," << y;
+      black += p == 0u ? 1 : 0;
+    }
+  }
+  EXPECT_GT(black, 0);
+  EXPECT_GT(LineInk(0), 0);
+  EXPECT_EQ(LineInk(1), 0);
+  EXPECT_GT(LineInk(2), 0);
+}
+
+TEST_F(PanelMessages, OnlyYMeansYes) {
+  struct Case {
+    const char* keys;
+    bool yes;
+  };
+  const Case cases[] = {{"Y", true},       {"y", true},      {"n", false},    {"N", false},
+                        {"{Enter}", false}, {"{Esc}", false}, {"{Left}", false}, {"{Click 5 5}", false},
+                        {"]", false}};
+  for (const Case& c : cases) {
+    Keys(std::string(c.keys) + "x");
+    EXPECT_EQ(ui::AskYesNo(1, "Continue? (Y/N)"), c.yes) << c.keys;
+    // The whole answer key was taken, an extended one included.
+    EXPECT_EQ(platform::ReadKey(), 'x') << c.keys;
+  }
+}
+
+TEST_F(PanelMessages, AnswerConventions) {
+  EXPECT_TRUE(ui::IsAcceptKey(13));
+  EXPECT_TRUE(ui::IsAcceptKey(']'));
+  EXPECT_FALSE(ui::IsAcceptKey(' '));
+  EXPECT_TRUE(ui::IsRefuseKey(27));
+  EXPECT_TRUE(ui::IsRefuseKey('['));
+  EXPECT_FALSE(ui::IsRefuseKey('n'));
+}
+
+TEST_F(PanelMessages, MessageWaitsForOneKeyAndReturnsIt) {
+  Keys(" {Esc}z");
+  EXPECT_EQ(ui::ShowMessageAndWait("Done;Done;Gotowe"), ' ');
+  EXPECT_EQ(ui::RememberPanelLines()[1], ui::PressAnyKeyText());
+  ui::ReportMissingProcedure("WID_DELLAST");
+  EXPECT_EQ(ui::RememberPanelLines()[0], ui::ToCp866("Не определена процедура WID_DELLAST"));
+  EXPECT_EQ(platform::ReadKey(), 'z');
+}
+
+TEST(PanelMessagesDeathTest, LineOutsideThePanelAborts) {
+  EXPECT_DEATH(ui::ShowStatusLine(4, "x"), "panel line 4");
+}
+
+}  // namespace
