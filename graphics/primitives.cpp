@@ -1,0 +1,127 @@
+// Screen primitives; see primitives.h.
+#include "graphics/primitives.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "graphics/pens.h"
+#include "graphics/shading.h"
+#include "graphics/view_state.h"
+#include "ui/platform/raster_device.h"
+
+namespace graphics {
+
+WorldPenProc WorldMoveTo = DepthMoveTo;
+WorldPenProc WorldLineTo = DepthLineTo;
+
+void DepthMoveTo(float x, float y, float z) {
+  const Pixel3 p = WorldToPixel(x, y, z);
+  platform::MoveTo3(p.x, p.y, p.z);
+}
+
+void DepthLineTo(float x, float y, float z) {
+  const Pixel3 p = WorldToPixel(x, y, z);
+  platform::LineTo3(p.x, p.y, p.z);
+}
+
+void ResetWorldPen() {
+  WorldMoveTo = DepthMoveTo;
+  WorldLineTo = DepthLineTo;
+}
+
+void DrawMarker(float x, float y, float z) {
+  const Pixel3 p = WorldToPixel(x, y, z);
+  platform::MoveTo3(p.x - 4, p.y, p.z);
+  platform::LineTo3(p.x, p.y - 4, p.z);
+  platform::LineTo3(p.x + 4, p.y, p.z);
+  platform::LineTo3(p.x, p.y + 4, p.z);
+  platform::LineTo3(p.x - 4, p.y, p.z);
+  platform::MoveTo3(p.x, p.y, p.z);
+}
+
+namespace {
+
+template <std::size_t N>
+void DrawShrunkOutline(const std::array<Point3, N>& corners) {
+  Point3 c{};
+  for (const Point3& p : corners) {
+    c.x += p.x / N;
+    c.y += p.y / N;
+    c.z += p.z / N;
+  }
+  auto shrink = [&](const Point3& p) {
+    return Point3{0.9f * p.x + 0.1f * c.x, 0.9f * p.y + 0.1f * c.y, 0.9f * p.z + 0.1f * c.z};
+  };
+  const Point3 first = shrink(corners[0]);
+  WorldMoveTo(first.x, first.y, first.z);
+  for (std::size_t i = 1; i < N; ++i) {
+    const Point3 q = shrink(corners[i]);
+    WorldLineTo(q.x, q.y, q.z);
+  }
+  WorldLineTo(first.x, first.y, first.z);
+}
+
+// x or depth on the edge from a to b at row y, in integer arithmetic with a
+// zero-height edge counted as one row high.
+std::int64_t EdgeValue(std::int64_t va, std::int64_t vb, int ya, int yb, int y) {
+  const std::int64_t h = yb - ya == 0 ? 1 : yb - ya;
+  return va + (static_cast<std::int64_t>(y) - ya) * (vb - va) / h;
+}
+
+void FillTriangle(std::array<Pixel3, 3> v) {
+  const int maxY = platform::GetMaxY();
+  if (std::all_of(v.begin(), v.end(), [](const Pixel3& p) { return p.y < 0; })) return;
+  if (std::all_of(v.begin(), v.end(), [&](const Pixel3& p) { return p.y > maxY; })) return;
+  std::sort(v.begin(), v.end(), [](const Pixel3& a, const Pixel3& b) { return a.y < b.y; });
+  const Pixel3& a = v[0];
+  const Pixel3& b = v[1];
+  const Pixel3& c = v[2];
+  auto span = [&](int y, const Pixel3& e1, const Pixel3& e2) {
+    const auto x1 = static_cast<int>(EdgeValue(e1.x, e2.x, e1.y, e2.y, y));
+    const auto z1 = static_cast<std::int32_t>(EdgeValue(e1.z, e2.z, e1.y, e2.y, y));
+    const auto x2 = static_cast<int>(EdgeValue(a.x, c.x, a.y, c.y, y));
+    const auto z2 = static_cast<std::int32_t>(EdgeValue(a.z, c.z, a.y, c.y, y));
+    platform::HSpanZ(x1, y, z1, x2, y, z2);
+  };
+  for (int y = std::max(a.y, 0); y <= std::min(b.y, maxY); ++y) span(y, a, b);
+  for (int y = std::max(b.y + 1, 0); y <= std::min(c.y, maxY); ++y) span(y, b, c);
+}
+
+}  // namespace
+
+void DrawTriangle(const Point3& p1, const Point3& p2, const Point3& p3) {
+  const DrawingSettings& s = TheDrawingSettings();
+  if (s.fillMode == 0) {
+    DrawShrunkOutline(std::array<Point3, 3>{p1, p2, p3});
+    return;
+  }
+  if (s.hueFamily != 0) {
+    const Vec3 n = Cross(ToVec3(p2) - ToVec3(p1), ToVec3(p3) - ToVec3(p1));
+    const double len = Length(n);
+    // A face without area has no normal and covers no pixels worth shading.
+    if (len == 0.0) return;
+    const int colour = ShadeColour((1.0 / len) * n);
+    if (colour == 0) return;
+    platform::SetColor(colour);
+  }
+  FillTriangle({WorldToPixel(p1.x, p1.y, p1.z), WorldToPixel(p2.x, p2.y, p2.z),
+                WorldToPixel(p3.x, p3.y, p3.z)});
+  platform::SetLineStyle(0, 0, 1);
+}
+
+void DrawQuad(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4) {
+  if (TheDrawingSettings().fillMode == 0) {
+    DrawShrunkOutline(std::array<Point3, 4>{p1, p2, p3, p4});
+    return;
+  }
+  if (Length(ToVec3(p4) - ToVec3(p2)) <= Length(ToVec3(p3) - ToVec3(p1))) {
+    DrawTriangle(p1, p2, p4);
+    DrawTriangle(p2, p3, p4);
+  } else {
+    DrawTriangle(p1, p2, p3);
+    DrawTriangle(p1, p3, p4);
+  }
+}
+
+}  // namespace graphics

@@ -1,0 +1,47 @@
+// Defaults of the application hooks and of the message line.
+#include "graphics/view_hooks.h"
+
+#include <cstdio>
+#include <string>
+
+#include "graphics/output_display_list.h"
+#include "graphics/platform_keys.h"
+#include "ui/code_pages.h"
+
+namespace graphics {
+
+namespace {
+
+void MissingWidRis() { ReportMissingProcedure("WID_RIS"); }
+void MissingWidDellast() { ReportMissingProcedure("WID_DELLAST"); }
+void RedrawByPictureOnly() { WID_RIS(); }
+
+void MessageToStandardError(std::string_view cp866Text) {
+  const std::string text = ui::Cp866ToUtf8(cp866Text);
+  std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+}  // namespace
+
+PictureProc WID_RIS = MissingWidRis;
+ExtentsProc WID_GRAN = MeasureExtents;
+PictureProc WID_DELLAST = MissingWidDellast;
+PictureProc RedrawPicture = RedrawByPictureOnly;
+MessageProc KernelMessage = MessageToStandardError;
+
+void ReportMissingProcedure(std::string_view hookName) {
+  std::string text = ui::ToCp866("Не определена процедура ");
+  text += hookName;
+  KernelMessage(text);
+  WaitKey();
+}
+
+void ResetViewHooks() {
+  WID_RIS = MissingWidRis;
+  WID_GRAN = MeasureExtents;
+  WID_DELLAST = MissingWidDellast;
+  RedrawPicture = RedrawByPictureOnly;
+  KernelMessage = MessageToStandardError;
+}
+
+}  // namespace graphics
