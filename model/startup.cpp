@@ -37,7 +37,7 @@ void LoadInto(const std::string& fileName, bool optional, StartupResult& result)
   }
   if (optional && read.status == Status::FileError) return;
   result.projectRefused = true;
-  result.messages.push_back(message + "; the default project stays");
+  result.messages.push_back(message);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+// The model's start-up for the program; see project_startup.h.
+#include "app/project_startup.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "model/project.h"
+#include "model/project_file_writer.h"
+
+namespace app {
+
+namespace {
+
+void Tell(const std::string& message) { std::fprintf(stderr, "kelmira: %s\n", message.c_str()); }
+
+}  // namespace
+
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty() || path.front() == '/') return path;
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  if (error) return path;
+  return (here / path).string();
+}
+
+BatchTargets ResolveBatchTargets(const CommandLine& options) {
+  BatchTargets targets;
+  if (options.writeProject) targets.writeProject = AbsolutePath(*options.writeProject);
+  if (options.exportLogs) targets.exportLogs = AbsolutePath(*options.exportLogs);
+  return targets;
+}
+
+model::StartupResult StartProject(const CommandLine& options, const model::StartupSteps& steps) {
+  model::StartupResult result = model::RunStartup(options.projectParameter, steps);
+  for (const std::string& message : result.messages) Tell(message);
+  if (result.projectRefused) Tell("the default project stays");
+  return result;
+}
+
+int PrepareBatchProject(const CommandLine& options) {
+  const model::StartupResult result = model::RunStartup(options.projectParameter, {});
+  for (const std::string& message : result.messages) Tell(message);
+  return result.projectRefused ? 1 : 0;
+}
+
+int WriteProjectOutput(const std::string& path) {
+  std::string message;
+  if (model::SaveProjectFile(path, model::TheProject(), model::TheProgramState().projectTitle,
+                             message) != model::Status::Ok) {
+    Tell("cannot write the project file " + message);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace app
