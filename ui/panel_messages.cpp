@@ -73,10 +73,6 @@ unsigned char ShowMessageAndWait(std::string_view message) {
   return ReadAnswerKey();
 }
 
-void ReportMissingProcedure(std::string_view hookName) {
-  static const std::string prefix = ToCp866("Не определена процедура ");
-  ShowStatusLine(0, prefix + std::string(hookName));
-  ReadAnswerKey();
-}
+void ShowMessageLine(std::string_view text) { ShowStatusLine(0, text); }
 
 }  // namespace ui

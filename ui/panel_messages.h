@@ -47,8 +47,8 @@ bool AskYesNo(int line, std::string_view question);
 // and returns it (0 for an extended key).
 unsigned char ShowMessageAndWait(std::string_view message);
 
-// The report for a hook the application never assigned: "Не определена
-// процедура " and the hook's name on line 0, then one key.
-void ReportMissingProcedure(std::string_view hookName);
+// A message on line 0 of a fresh panel; the kernel's message line
+// (graphics::KernelMessage) is bound to it at start-up.
+void ShowMessageLine(std::string_view text);
 
 }  // namespace ui

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "graphics/graphics_kernel.h"
+#include "graphics/view_control.h"
+#include "graphics/view_hooks.h"
 #include "headless_panel.h"
 #include "ui/button_panel.h"
 #include "ui/menu_items.h"
@@ -168,6 +171,28 @@ TEST_F(MenuSelect, DrawsOnlyTheItemsOfTheCurrentMenu) {
   ui::MenuSelect(5, key);
   EXPECT_EQ(InkIn(614, boxTop + 2, 900, boxTop + layout.buttonRowHeight - 2), 0);
   EXPECT_EQ(ui::TheMenuState().itemCount, 5);
+}
+
+// With view control plugged in, the pad's " R " repaints the picture inside the
+// menu and the menu waits on; an arrow button turns the view.
+TEST_F(MenuSelect, ViewButtonsWorkThroughViewControl) {
+  graphics::ResetGraphicsKernel();
+  graphics::InitViewControl();
+  static int pictures = 0;
+  pictures = 0;
+  graphics::WID_RIS = [] { ++pictures; };
+  Keys("{Click 960 710}0");
+  unsigned char key = 0;
+  ui::MenuSelect(5, key);
+  EXPECT_EQ(key, '0');
+  EXPECT_EQ(pictures, 1);
+
+  Keys("{Click 960 680}4");
+  ui::MenuSelect(5, key);
+  EXPECT_EQ(key, '4');
+  EXPECT_EQ(pictures, 2);  // the view turned and was drawn again
+  EXPECT_TRUE(AllKeysRead());
+  graphics::ResetGraphicsKernel();
 }
 
 }  // namespace

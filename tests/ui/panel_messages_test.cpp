@@ -112,11 +112,11 @@ TEST_F(PanelMessages, AnswerConventions) {
 }
 
 TEST_F(PanelMessages, MessageWaitsForOneKeyAndReturnsIt) {
-  Keys(" {Esc}z");
+  Keys(" {Left}z");
   EXPECT_EQ(ui::ShowMessageAndWait("Done;Done;Gotowe"), ' ');
+  EXPECT_EQ(ui::RememberPanelLines()[0], "Done;Done;Gotowe");
   EXPECT_EQ(ui::RememberPanelLines()[1], ui::PressAnyKeyText());
-  ui::ReportMissingProcedure("WID_DELLAST");
-  EXPECT_EQ(ui::RememberPanelLines()[0], ui::ToCp866("Не определена процедура WID_DELLAST"));
+  EXPECT_EQ(ui::ShowMessageAndWait("Again"), 0);  // an extended key, read whole
   EXPECT_EQ(platform::ReadKey(), 'z');
 }
 
