@@ -3,7 +3,26 @@
 
 #include <cstdio>
 
+#include "app/platform_session.h"
+#include "app/project_startup.h"
+#include "model/log_export.h"
+#include "model/project.h"
+
 namespace app {
+
+namespace {
+
+// --export-logs: the logs of the start-up state as JSON.
+int ExportLogsOutput(const std::string& path) {
+  std::string error;
+  if (model::ExportLogs(model::TheProject(), path, &error) != model::Status::Ok) {
+    std::fprintf(stderr, "kelmira: cannot write %s: %s\n", path.c_str(), error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
 
 int RunProgram(const CommandLine& options) {
   if (options.help) {
@@ -13,6 +32,27 @@ int RunProgram(const CommandLine& options) {
   if (options.version) {
     std::fputs(VersionLine().c_str(), stdout);
     return 0;
+  }
+  if (options.exportLogs || options.writeProject) {
+    // Batch work: the start-up state without a window, then each output.
+    const BatchTargets targets = ResolveBatchTargets(options);
+    if (const int status = PrepareBatchProject(options); status != 0) return status;
+    if (targets.writeProject) {
+      if (const int status = WriteProjectOutput(*targets.writeProject); status != 0) return status;
+    }
+    if (targets.exportLogs) {
+      if (const int status = ExportLogsOutput(*targets.exportLogs); status != 0) return status;
+    }
+    return 0;
+  }
+  if (!options.exportLogs && !options.writeProject) {
+    if (const auto status = StartPlatform(options)) return *status;
+    OpenMainWindow();
+    // Start-up of the model: default project and start project. The title and
+    // information screens, the house drawing and the view set-up are steps of
+    // model::StartupSteps still to be given here.
+    StartProject(options, model::StartupSteps{});
+    RunEmptySession();
   }
   return 0;
 }

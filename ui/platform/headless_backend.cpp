@@ -37,7 +37,7 @@ void OpenWindow() {
   InputState& in = Input();
   if (!in.WindowCreated) {
     ScreenImage& image = Raster().screen;
-    image.pixels.assign(static_cast<std::size_t>(clientWidth) * clientHeight, kWindowBackground);
+    image.pixels.Assign(static_cast<std::size_t>(clientWidth) * clientHeight, kWindowBackground);
     image.width = clientWidth;
     image.height = clientHeight;
     image.ClearDirty();

@@ -15,11 +15,8 @@ PaletteEntry Rgb(int red, int green, int blue) {
 }
 
 RasterState& MakeState() {
+  // The buffers' pages are touched only when a clear reaches them.
   static RasterState state;
-  // Allocated without initialisation: pages are touched only when a clear
-  // reaches them, which keeps start-up quick.
-  state.ColorBuffer = std::make_unique_for_overwrite<std::uint32_t[]>(kBufferSlots);
-  state.DepthBuffer = std::make_unique_for_overwrite<std::int32_t[]>(kBufferSlots);
   FillPalette(state.Palette);
   return state;
 }
@@ -49,12 +46,12 @@ void ScreenImage::Resize(int newWidth, int newHeight, std::uint32_t fill) {
   newWidth = std::max(newWidth, 1);
   newHeight = std::max(newHeight, 1);
   if (newWidth == width && newHeight == height) return;
-  std::vector<std::uint32_t> resized(static_cast<std::size_t>(newWidth) * newHeight, fill);
+  PageBuffer<std::uint32_t> resized(static_cast<std::size_t>(newWidth) * newHeight, fill);
   const int keepWidth = std::min(width, newWidth);
   const int keepHeight = std::min(height, newHeight);
   for (int y = 0; y < keepHeight; ++y) {
-    std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width, keepWidth,
-                resized.begin() + static_cast<std::ptrdiff_t>(y) * newWidth);
+    std::copy_n(pixels.data() + static_cast<std::ptrdiff_t>(y) * width, keepWidth,
+                resized.data() + static_cast<std::ptrdiff_t>(y) * newWidth);
   }
   pixels = std::move(resized);
   width = newWidth;
@@ -114,9 +111,9 @@ void ResetRasterState(int width, int height) {
   s.curZ = 0;
   const std::size_t used =
       std::min<std::size_t>(static_cast<std::size_t>(s.width) * s.height + 1, kBufferSlots);
-  std::fill_n(s.ColorBuffer.get(), used, 0u);
-  std::fill_n(s.DepthBuffer.get(), used, kFarDepth);
-  s.screen.pixels.assign(static_cast<std::size_t>(s.width) * s.height, 0);
+  std::fill_n(s.ColorBuffer.data(), used, 0u);
+  std::fill_n(s.DepthBuffer.data(), used, kFarDepth);
+  s.screen.pixels.Assign(static_cast<std::size_t>(s.width) * s.height, 0);
   s.screen.width = s.width;
   s.screen.height = s.height;
   s.screen.ClearDirty();

@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <vector>
+
+#include "ui/platform/page_buffer.h"
 
 namespace platform {
 
@@ -29,7 +29,7 @@ struct PaletteEntry {
 struct ScreenImage {
   int width = 1;
   int height = 1;
-  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(1, 0);
+  PageBuffer<std::uint32_t> pixels = PageBuffer<std::uint32_t>(1, 0);
   // Bounding box of pixels changed since the back end last presented
   // (empty while dirtyLeft > dirtyRight).
   int dirtyLeft = 1;
@@ -52,8 +52,8 @@ struct RasterState {
   std::array<PaletteEntry, kPaletteSize> Palette{};
   // kBufferSlots slots each, allocated once; pixel (x, y) of a W × H client
   // lives at (H − 1 − y)·W + x, bottom row first.
-  std::unique_ptr<std::uint32_t[]> ColorBuffer;
-  std::unique_ptr<std::int32_t[]> DepthBuffer;
+  PageBuffer<std::uint32_t> ColorBuffer{kBufferSlots};
+  PageBuffer<std::int32_t> DepthBuffer{kBufferSlots};
 
   int FrameBufferOn = 0;
   int DrawThrough = 1;

@@ -134,7 +134,7 @@ void OpenWindow() {
     ScreenImage& image = Raster().screen;
     int width = 1, height = 1;
     SDL_GetWindowSize(sdl.window, &width, &height);
-    image.pixels.assign(static_cast<std::size_t>(std::max(width, 1)) * std::max(height, 1),
+    image.pixels.Assign(static_cast<std::size_t>(std::max(width, 1)) * std::max(height, 1),
                         kWindowBackground);
     image.width = std::max(width, 1);
     image.height = std::max(height, 1);

@@ -34,7 +34,7 @@ void FillScreen(RasterState& s, int left, int top, int right, int bottom, std::u
   bottom = std::min({bottom, s.clipBottom, image.height - 1});
   if (left > right || top > bottom) return;
   for (int y = top; y <= bottom; ++y) {
-    auto row = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
+    auto row = image.pixels.data() + static_cast<std::ptrdiff_t>(y) * image.width;
     std::fill(row + left, row + right + 1, pixel);
   }
   image.MarkDirty(left, top, right, bottom);
@@ -83,8 +83,8 @@ void ResetFrameBuffer() {
   s.height = Ops().GetMaxY();
   const std::int64_t last =
       std::min<std::int64_t>(static_cast<std::int64_t>(s.width) * s.height, kBufferSlots - 1);
-  std::fill_n(s.ColorBuffer.get(), last + 1, 0u);
-  std::fill_n(s.DepthBuffer.get(), last + 1, kFarDepth);
+  std::fill_n(s.ColorBuffer.data(), last + 1, 0u);
+  std::fill_n(s.DepthBuffer.data(), last + 1, kFarDepth);
 }
 
 void Blit() {
@@ -99,6 +99,11 @@ void Blit() {
   for (int y = top; y <= bottom; ++y) {
     std::uint32_t* out = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
     const std::int64_t rowStart = static_cast<std::int64_t>(s.height - 1 - y) * s.width;
+    if (rowStart + right < kBufferSlots) {
+      std::memcpy(out + left, s.ColorBuffer.data() + rowStart + left,
+                  static_cast<std::size_t>(right - left + 1) * sizeof(std::uint32_t));
+      continue;
+    }
     for (int x = left; x <= right; ++x) {
       // Rows beyond the buffers' capacity (top rows of a huge client) stay black.
       const std::int64_t slot = rowStart + x;
@@ -171,7 +176,7 @@ void ClearRect(int x1, int y1, int x2, int y2) {
     const std::int64_t first = rowStart + left;
     const std::int64_t last = std::min<std::int64_t>(rowStart + right, kBufferSlots - 1);
     if (first > last) continue;
-    std::fill(s.ColorBuffer.get() + first, s.ColorBuffer.get() + last + 1, background);
+    std::fill(s.ColorBuffer.data() + first, s.ColorBuffer.data() + last + 1, background);
   }
 }
 

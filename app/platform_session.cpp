@@ -1,0 +1,74 @@
+// Platform start from the command line; see platform_session.h.
+#include "app/platform_session.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ui/menu_layout.h"
+#include "ui/platform/key_script.h"
+#include "ui/platform/platform_start.h"
+#include "ui/platform/raster_device.h"
+#include "ui/platform/window.h"
+
+namespace app {
+
+std::optional<int> StartPlatform(const CommandLine& options) {
+  std::string scriptText;
+  if (options.keysFile) {
+    std::ifstream in(*options.keysFile, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "kelmira: cannot read key script %s\n", options.keysFile->c_str());
+      return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    scriptText = text.str();
+  } else if (options.keysText) {
+    scriptText = *options.keysText;
+  }
+  const platform::KeyScriptParse parse = platform::ParseKeyScript(scriptText);
+  if (!parse.ok) {
+    std::fprintf(stderr, "kelmira: %s\n", platform::DescribeScriptError(parse).c_str());
+    return 2;
+  }
+  platform::PlatformOptions platformOptions;
+  platformOptions.headless = options.headless;
+  platformOptions.width = options.headlessWidth;
+  platformOptions.height = options.headlessHeight;
+  platformOptions.script = parse.items;
+  std::string error;
+  if (!platform::StartPlatform(platformOptions, error)) {
+    std::fprintf(stderr, "kelmira: %s\n", error.c_str());
+    return 1;
+  }
+  return std::nullopt;
+}
+
+void OpenMainWindow() {
+  platform::InitPalette();
+  platform::RegisterWindowClass();
+  platform::OpenWindow();
+  platform::InitDevice();
+  platform::ResetFrameBuffer();
+}
+
+void RunEmptySession() {
+  const int width = platform::GetMaxX();
+  const int height = platform::GetMaxY();
+  const ui::MenuLayout layout = ui::ComputeMenuLayout(width, height);
+  const int panelTop = layout.panelTop - 2;
+  platform::SetBackgroundScheme(0);
+  platform::SetColor(0);
+  platform::ClearRect(0, 0, width, panelTop);
+  platform::SetBackgroundScheme(2);
+  platform::SetColor(7);
+  platform::ClearRect(0, panelTop, width, height);
+  platform::SetBackgroundScheme(0);
+  platform::SetColor(15);
+  platform::Line(0, panelTop, width - 1, panelTop);
+  for (;;) platform::ReadKey();
+}
+
+}  // namespace app

@@ -1,0 +1,51 @@
+// Test fixture: the headless back end bound with a small client area, raster
+// and input state reset, plus readers of the three images.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "ui/platform/headless_backend.h"
+#include "ui/platform/input_state.h"
+#include "ui/platform/raster_device.h"
+#include "ui/platform/raster_state.h"
+#include "ui/platform/window.h"
+
+namespace platform::testing {
+
+class HeadlessTest : public ::testing::Test {
+ public:
+  static constexpr int kWidth = 64;
+  static constexpr int kHeight = 48;
+
+  void SetUp() override {
+    BindHeadlessDevice(kWidth, kHeight);
+    ResetRasterState(kWidth, kHeight);
+    ResetInputState();
+    InitPalette();
+    OpenWindow();
+    InitDevice();
+    ResetFrameBuffer();
+  }
+
+  static std::uint32_t Pixel(int index) { return Raster().Palette[index].pixel; }
+  // Colour buffer at client pixel (x, y), through the bottom-up layout.
+  static std::uint32_t Buffer(int x, int y) {
+    const RasterState& s = Raster();
+    return s.ColorBuffer[static_cast<std::size_t>(s.height - 1 - y) * s.width + x];
+  }
+  static std::int32_t Depth(int x, int y) {
+    const RasterState& s = Raster();
+    return s.DepthBuffer[static_cast<std::size_t>(s.height - 1 - y) * s.width + x];
+  }
+  static std::uint32_t Screen(int x, int y) {
+    const ScreenImage& image = Raster().screen;
+    return image.pixels[static_cast<std::size_t>(y) * image.width + x];
+  }
+  static void FillScreen(std::uint32_t value) {
+    for (auto& p : Raster().screen.pixels) p = value;
+  }
+};
+
+}  // namespace platform::testing
