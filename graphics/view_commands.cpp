@@ -49,8 +49,8 @@ char CommandLetter(unsigned char key) {
 }
 
 void SetShiftStep(int divisor) {
-  ViewState& v = TheViewState();
-  v.shiftStep = {v.viewport.width / divisor, v.viewport.height / divisor};
+  TheViewControl().shiftDivisor = divisor;
+  ApplyShiftDivisor();
 }
 
 // What the depth key erases and draws again by exclusive-or.

@@ -38,6 +38,9 @@ struct ViewControl {
   // 1: arrows rotate, Ctrl+arrows shift; 0: arrows shift, Ctrl+arrows rotate.
   int ArrowMode = 1;
   RotationStep rotationStep = kRotation15;
+  // The shift step is the window's size divided by this (4 after ".", 8
+  // after ">"); it holds for every window and every redraw.
+  int shiftDivisor = 4;
   GridSettings grid{};
   int triadShown = 1;       // axes triad in the bottom-left corner
   int planeAxesShown = 1;   // axes of the working plane at its origin

@@ -31,13 +31,23 @@ void ComputeScreenAreas() {
                                      TheViewControl().buttonPanelShown);
 }
 
+void ApplyShiftDivisor() {
+  ViewState& v = TheViewState();
+  const int divisor = TheViewControl().shiftDivisor > 0 ? TheViewControl().shiftDivisor : 4;
+  v.shiftStep = {v.viewport.width / divisor, v.viewport.height / divisor};
+}
+
 void DrawWindowFrame() {
   platform::ResetFrameBuffer();
   ComputeScreenAreas();
   ViewState& v = TheViewState();
   SelectWindow(v.currentWindow);
+  ApplyShiftDivisor();
 
   ClipToWholeWindow();
+  // The screen side of a clear outlines the rectangle with the current pen;
+  // the background pen keeps that outline out of sight.
+  platform::SetColor(0);
   platform::ClearDevice();
   platform::SetLineStyle(0, 0, 1);
   platform::SetColor(TheViewControl().frameColour);
@@ -62,6 +72,7 @@ void MarkWindow() {
   const Viewport& p = TheViewState().viewport;
   const int left = p.left + kMarkLeft;
   const int top = p.top + kMarkTop;
+  platform::SetColor(0);
   platform::ClearRect(left, top, left + kMarkWidth - 1, top + kMarkHeight - 1);
   // Drawing below is relative to the inset rectangle the window clips to.
   ClipToWindow();

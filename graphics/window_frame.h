@@ -10,6 +10,10 @@ namespace graphics {
 // rectangle, and the window mark.
 void DrawWindowFrame();
 
+// The shift step from the current window's size and the chosen divisor
+// (selecting a window resets it to a quarter).
+void ApplyShiftDivisor();
+
 // Menu layout and drawing area from the client size, without drawing.
 void ComputeScreenAreas();
 
