@@ -1,0 +1,276 @@
+// The SDL window on a private Xvfb server: keys and mouse clicks typed with
+// xdotool arrive as the right key bytes and mouse state, the window shows
+// the screen image, and the close question keeps or ends the program.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ui/platform/input_state.h"
+#include "ui/platform/raster_device.h"
+#include "ui/platform/raster_state.h"
+#include "ui/platform/sdl_backend.h"
+#include "ui/platform/window.h"
+#include "x_server.h"
+
+namespace platform::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct KeyEvent {
+  int key = -1;
+  int mouseX = 0;
+  int mouseY = 0;
+  int button = 0;
+};
+
+// The window under test, in a child process: a white client area with a red
+// bar, then every key byte read is reported as "key x y button" lines. "!"
+// posts a close request, as the window manager's close button does.
+[[noreturn]] void RunKeyEchoWindow(int out, const std::string& display) {
+  setenv("DISPLAY", display.c_str(), 1);
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  std::string error;
+  if (!InitSdlVideo(error)) {
+    dprintf(out, "error %s\n", error.c_str());
+    _exit(3);
+  }
+  BindSdlDevice();
+  ResetInputState();
+  InitPalette();
+  OpenWindow();
+  InitDevice();
+  ResetFrameBuffer();
+  SetBackgroundScheme(4);
+  SetColor(0);
+  ClearRect(0, 0, GetMaxX() - 1, GetMaxY() - 1);
+  SetColor(12);
+  for (int y = 100; y < 110; ++y) Line(100, y, 300, y);
+  KeyPressed();
+  PresentScreen();
+  dprintf(out, "ready\n");
+  for (;;) {
+    const int key = ReadKey();
+    if (key == '!') {
+      SDL_Event close{};
+      close.type = SDL_WINDOWEVENT;
+      close.window.event = SDL_WINDOWEVENT_CLOSE;
+      SDL_PushEvent(&close);
+      continue;
+    }
+    const MouseState mouse = MousePos();
+    dprintf(out, "%d %d %d %d\n", key, mouse.x, mouse.y, mouse.button);
+  }
+}
+
+class SdlWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    if (!server_.Start(800, 600, error)) GTEST_SKIP() << "Xvfb cannot start: " << error;
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::fflush(nullptr);
+    child_ = fork();
+    ASSERT_GE(child_, 0);
+    if (child_ == 0) {
+      close(fds[0]);
+      RunKeyEchoWindow(fds[1], server_.Display());
+    }
+    close(fds[1]);
+    from_ = fds[0];
+    const std::string first = ReadLine(20000);
+    ASSERT_EQ(first, "ready") << "window process said: " << first;
+    window_ = FindWindow({"--pid", std::to_string(child_)});
+    ASSERT_FALSE(window_.empty());
+    Xdo({"windowfocus", "--sync", window_});
+  }
+
+  void TearDown() override {
+    if (child_ > 0) {
+      kill(child_, SIGKILL);
+      waitpid(child_, nullptr, 0);
+    }
+    if (from_ >= 0) close(from_);
+  }
+
+  // The first window xdotool finds with these search options.
+  std::string FindWindow(const std::vector<std::string>& options) {
+    std::vector<std::string> args = {"xdotool", "search"};
+    args.insert(args.end(), options.begin(), options.end());
+    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    while (Clock::now() < deadline) {
+      const CommandResult found = RunCommand(args, Display(), 5000);
+      std::istringstream lines(found.output);
+      std::string id;
+      if (found.status == 0 && (lines >> id)) return id;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return "";
+  }
+
+  void Xdo(std::vector<std::string> args) {
+    args.insert(args.begin(), "xdotool");
+    const CommandResult result = RunCommand(args, Display(), 15000);
+    ASSERT_EQ(result.status, 0) << result.output;
+  }
+
+  std::string ReadLine(int timeoutMs) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (pending_.find('\n') == std::string::npos && Clock::now() < deadline) {
+      pollfd p{from_, POLLIN, 0};
+      if (poll(&p, 1, 50) <= 0) continue;
+      char buffer[256];
+      const ssize_t n = read(from_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      pending_.append(buffer, static_cast<std::size_t>(n));
+    }
+    const std::size_t end = pending_.find('\n');
+    if (end == std::string::npos) return "";
+    std::string line = pending_.substr(0, end);
+    pending_.erase(0, end + 1);
+    return line;
+  }
+
+  // Key events until (and without) the end marker ".", which every step sends last.
+  std::vector<KeyEvent> EventsUntilMarker() {
+    Xdo({"key", "--delay", "20", "period"});
+    std::vector<KeyEvent> events;
+    for (;;) {
+      const std::string line = ReadLine(10000);
+      if (line.empty()) {
+        ADD_FAILURE() << "no end marker; got " << events.size() << " keys";
+        return events;
+      }
+      KeyEvent e;
+      std::istringstream(line) >> e.key >> e.mouseX >> e.mouseY >> e.button;
+      if (e.key == '.') return events;
+      events.push_back(e);
+    }
+  }
+
+  static std::vector<int> Keys(const std::vector<KeyEvent>& events) {
+    std::vector<int> keys;
+    for (const KeyEvent& e : events) keys.push_back(e.key);
+    return keys;
+  }
+
+  // A top-level window by its exact title, from the window tree (xdotool
+  // cannot match the UTF-8 titles SDL sets).
+  std::string FindWindowTitled(const std::string& title) {
+    const auto deadline = Clock::now() + std::chrono::seconds(15);
+    while (Clock::now() < deadline) {
+      const CommandResult tree = RunCommand({"xwininfo", "-root", "-children"}, Display(), 5000);
+      std::istringstream lines(tree.output);
+      std::string line;
+      while (std::getline(lines, line)) {
+        if (line.find("\"" + title + "\":") == std::string::npos) continue;
+        std::istringstream words(line);
+        std::string id;
+        if (words >> id) return id;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return "";
+  }
+
+  const std::string& Display() const { return server_.Display(); }
+
+  XvfbServer server_;
+  pid_t child_ = -1;
+  int from_ = -1;
+  std::string pending_;
+  std::string window_;
+};
+
+TEST_F(SdlWindowTest, TypedKeysArriveAsKeyBytes) {
+  Xdo({"key", "--delay", "20", "Left", "ctrl+Left", "shift+Left", "ctrl+shift+Left", "Next",
+       "Home", "ctrl+End", "Return", "Escape", "ctrl+z", "Delete", "F1", "BackSpace", "Tab",
+       "Insert"});
+  Xdo({"type", "--delay", "20", "aZ 7"});
+  EXPECT_EQ(Keys(EventsUntilMarker()),
+            (std::vector<int>{0, 75, 0, 115, 0, 155, 0, 81, 0, 71, 0, 117, 13, 27, 26, 0, 83, 8, 9,
+                              'a', 'Z', ' ', '7'}));
+}
+
+TEST_F(SdlWindowTest, CyrillicTypedCharactersArriveInCodePage866) {
+  Xdo({"type", "--delay", "30", "жЯ"});
+  EXPECT_EQ(Keys(EventsUntilMarker()), (std::vector<int>{166, 159}));
+}
+
+TEST_F(SdlWindowTest, MouseButtonsAndWheelGiveKeysAndMouseState) {
+  Xdo({"mousemove", "--window", window_, "--sync", "30", "40"});
+  Xdo({"click", "1"});
+  Xdo({"mousemove", "--window", window_, "--sync", "50", "60"});
+  Xdo({"click", "3"});
+  Xdo({"click", "2"});
+  Xdo({"click", "4"});
+  Xdo({"click", "5"});
+  const std::vector<KeyEvent> events = EventsUntilMarker();
+  ASSERT_EQ(Keys(events), (std::vector<int>{' ', 13, 'B', 0, 173, 0, 181}));
+  EXPECT_EQ(events[0].mouseX, 30);
+  EXPECT_EQ(events[0].mouseY, 40);
+  EXPECT_EQ(events[0].button, 1);
+  EXPECT_EQ(events[1].mouseX, 50);
+  EXPECT_EQ(events[1].mouseY, 60);
+  EXPECT_EQ(events[1].button, 2);
+}
+
+TEST_F(SdlWindowTest, WindowShowsTheScreenImage) {
+  const std::string shot = ::testing::TempDir() + "kelmira_root_" + std::to_string(getpid()) + ".png";
+  const CommandResult result = RunCommand({"import", "-window", "root", shot}, Display(), 20000);
+  ASSERT_EQ(result.status, 0) << result.output;
+  const RgbImage image = ReadPng(shot);
+  std::filesystem::remove(shot);
+  ASSERT_EQ(image.width, 800);
+  ASSERT_EQ(image.height, 600);
+  // Without a window manager the window fills the screen from (0, 0).
+  EXPECT_EQ(image.At(150, 105), 0xFF0000u);
+  EXPECT_EQ(image.At(50, 50), 0xFFFFFFu);
+  EXPECT_EQ(image.At(700, 500), 0xFFFFFFu);
+}
+
+TEST_F(SdlWindowTest, CloseQuestionAnsweredNoKeepsTheProgramAndYesEndsIt) {
+  Xdo({"key", "exclam"});
+  std::string box = FindWindowTitled("Exit");
+  ASSERT_FALSE(box.empty());
+  Xdo({"windowfocus", "--sync", box});
+  Xdo({"key", "Escape"});
+  // Keys typed at the box are flushed; the program reads on as before.
+  Xdo({"windowfocus", "--sync", window_});
+  Xdo({"type", "k"});
+  EXPECT_EQ(Keys(EventsUntilMarker()), (std::vector<int>{'k'}));
+
+  Xdo({"key", "exclam"});
+  box = FindWindowTitled("Exit");
+  ASSERT_FALSE(box.empty());
+  Xdo({"windowfocus", "--sync", box});
+  Xdo({"key", "Return"});
+  int status = -1;
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (Clock::now() < deadline) {
+    if (waitpid(child_, &status, WNOHANG) == child_) {
+      child_ = -1;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_EQ(child_, -1) << "the program did not end after Yes";
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+}  // namespace platform::testing
