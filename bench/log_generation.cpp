@@ -1,13 +1,14 @@
 // GenerateLogs on a house that fills the log table (5000 logs with openings,
 // dowels, beams and slanted walls), against the all-pairs cut and grouping
 // passes; the cut and grouping passes are also timed alone.
+#include "model/log_generation.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
-#include "model/log_generation.h"
 #include "support/log_comparison.h"
 #include "support/log_test_projects.h"
 #include "support/reference_log_passes.h"

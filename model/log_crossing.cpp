@@ -10,6 +10,8 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kDegreesPerRadian = 57.295779f;
 
+}  // namespace
+
 // The direction of the vector (b, a) in degrees, where a and b compare the
 // direction of i with that of j turned to point against i's Y sense: a square
 // crossing gives 0.
@@ -35,10 +37,11 @@ float NotchAngle(const Log& i, const Log& j) {
   }
   float degrees = radians * kDegreesPerRadian;
   if (degrees > 180.0f) degrees = degrees - 360.0f;
+  // A square crossing of axis-parallel logs comes out as -0 (from a negated
+  // zero component); it is stored as plain 0.
+  if (degrees == 0.0f) degrees = 0.0f;
   return degrees;
 }
-
-}  // namespace
 
 bool CrossCentreLines(const Log& i, float ci, const Log& j, float cj, Crossing& crossing) {
   const float d = i.dirY * j.dirX - j.dirY * i.dirX;
@@ -50,7 +53,6 @@ bool CrossCentreLines(const Log& i, float ci, const Log& j, float cj, Crossing& 
   const float py = (j.dirY * ci - i.dirY * cj) / det;
   crossing.si = (px - i.x) * i.dirX + (py - i.y) * i.dirY;
   crossing.sj = (px - j.x) * j.dirX + (py - j.y) * j.dirY;
-  crossing.angle = NotchAngle(i, j);
   return true;
 }
 

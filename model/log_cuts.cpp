@@ -42,7 +42,7 @@ void AddNotches(const NotchContext& context, int i, NotchSide side,
     }
     Cut& cut = cuts[++count];
     cut.position = crossing.si;
-    cut.angle = crossing.angle;
+    cut.angle = NotchAngle(log, other);
     cut.width = other.sectionWidth;
     cut.depth = log.courseHeight / context.depthDivisor;
     cut.cutKind = kCutNotch;
@@ -54,7 +54,8 @@ void AddNotches(const NotchContext& context, int i, NotchSide side,
 void CutLogs(Project& project) {
   const int n = project.nLogs;
   std::vector<float> lineConstant(static_cast<std::size_t>(n) + 1, 0.0f);
-  for (int i = 1; i <= n; ++i) lineConstant[static_cast<std::size_t>(i)] = LineConstant(project.logs[i]);
+  for (int i = 1; i <= n; ++i)
+    lineConstant[static_cast<std::size_t>(i)] = LineConstant(project.logs[i]);
 
   // Each wall's start point projected on its direction, for the opening cuts.
   const int nWalls = std::min(project.nWalls, kMaxWalls);

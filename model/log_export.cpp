@@ -16,9 +16,11 @@ using Json = nlohmann::ordered_json;
 
 // A 4-byte float as the JSON number of its 9-significant-digit text: the
 // double nearest that text prints back as the same short text, and reads back
-// as the same float. Values that are not numbers become null.
+// as the same float. Infinities and values that are not numbers, which JSON
+// cannot hold, become null.
 Json Number(float value) {
   if (!std::isfinite(value)) return Json(nullptr);
+  if (value == 0.0f) return Json(0.0);  // never "-0.0"
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
   return Json(std::strtod(text, nullptr));
@@ -89,7 +91,8 @@ std::string LogsJson(const Project& project) {
   Json root = Json::object();
   root["nLogs"] = project.nLogs;
   Json walls = Json::array();
-  for (int w = 1; w <= project.nWalls && w <= kMaxWalls; ++w) walls.push_back(WallEntry(project, w));
+  for (int w = 1; w <= project.nWalls && w <= kMaxWalls; ++w)
+    walls.push_back(WallEntry(project, w));
   root["walls"] = std::move(walls);
   Json logs = Json::array();
   for (int n = 1; n <= project.nLogs && n <= kMaxLogs; ++n) logs.push_back(LogEntry(project, n));

@@ -51,34 +51,54 @@ void NotchCandidateIndex::Build(const Project& project) {
   query_ = 0;
 }
 
+// Layers are found by hashing (z, courseHeight) bit patterns; each layer's
+// logs are listed in ascending order.
 void NotchCandidateIndex::BuildLayers(const Project& project) {
-  std::vector<std::pair<std::uint64_t, int>> keyed;
-  keyed.reserve(static_cast<std::size_t>(nLogs_));
-  for (int i = 1; i <= nLogs_; ++i) keyed.emplace_back(LayerKey(project.logs[i]), i);
-  std::sort(keyed.begin(), keyed.end());
+  std::size_t size = 16;
+  while (size < static_cast<std::size_t>(nLogs_) * 2) size *= 2;
+  const std::size_t mask = size - 1;
+  std::vector<int> slotLayer(size, -1);
+  std::vector<std::uint64_t> slotKey(size, 0);
   layers_.clear();
-  layerLogs_.clear();
   layerOf_.assign(static_cast<std::size_t>(nLogs_) + 1, -1);
-  for (std::size_t k = 0; k < keyed.size(); ++k) {
-    const int i = keyed[k].second;
-    if (k == 0 || keyed[k].first != keyed[k - 1].first) {
+  for (int i = 1; i <= nLogs_; ++i) {
+    const Log& log = project.logs[i];
+    const std::uint64_t key = LayerKey(log);
+    std::size_t slot = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ULL) >> 20) & mask;
+    while (slotLayer[slot] >= 0 && slotKey[slot] != key) slot = (slot + 1) & mask;
+    if (slotLayer[slot] < 0) {
+      slotLayer[slot] = static_cast<int>(layers_.size());
+      slotKey[slot] = key;
       Layer layer;
-      layer.z = project.logs[i].z;
-      layer.courseHeight = project.logs[i].courseHeight;
-      layer.firstLog = static_cast<int>(layerLogs_.size());
+      layer.z = log.z;
+      layer.courseHeight = log.courseHeight;
       layers_.push_back(layer);
     }
-    layerLogs_.push_back(i);
-    ++layers_.back().nLogs;
-    layerOf_[static_cast<std::size_t>(i)] = static_cast<int>(layers_.size()) - 1;
+    const int id = slotLayer[slot];
+    layerOf_[static_cast<std::size_t>(i)] = id;
+    ++layers_[static_cast<std::size_t>(id)].nLogs;
+  }
+  int first = 0;
+  for (Layer& layer : layers_) {
+    layer.firstLog = first;
+    first += layer.nLogs;
+  }
+  layerLogs_.assign(static_cast<std::size_t>(nLogs_), 0);
+  cursor_.assign(layers_.size(), 0);
+  for (std::size_t l = 0; l < layers_.size(); ++l) cursor_[l] = layers_[l].firstLog;
+  for (int i = 1; i <= nLogs_; ++i) {
+    const std::size_t id = static_cast<std::size_t>(layerOf_[static_cast<std::size_t>(i)]);
+    layerLogs_[static_cast<std::size_t>(cursor_[id]++)] = i;
   }
 }
 
-// The crossing a notch needs is computed in floats from the two logs' line
-// constants; near-parallel logs (|d| just above the parallel limit) magnify
-// its rounding a thousandfold, to at most a few thousandths of the largest
-// coordinate. Boxes widened by several times that can only miss pairs that
-// the exact test would reject.
+// A notch needs a crossing whose distances si and sj, computed in floats,
+// lie on both logs; the points at si on log i and at sj on log j are then
+// within the rounding of the crossing across the two lines of each other.
+// Near-parallel logs (|d| just above the parallel limit) magnify that
+// rounding; it stays below a ten-thousandth of the largest coordinate (about
+// two millionths where measured). Boxes widened by far more than that can
+// only miss pairs the exact test rejects.
 void NotchCandidateIndex::BuildBoxes(const Project& project) {
   box_.assign(static_cast<std::size_t>(nLogs_) + 1, Box{});
   wild_.assign(static_cast<std::size_t>(nLogs_) + 1, 0);
@@ -101,7 +121,7 @@ void NotchCandidateIndex::BuildBoxes(const Project& project) {
     reach = std::max({reach, std::fabs(box.xMin), std::fabs(box.xMax), std::fabs(box.yMin),
                       std::fabs(box.yMax), std::fabs(static_cast<double>(log.length))});
   }
-  const double margin = 1.0 + 0.05 * reach;
+  const double margin = 1.0 + 0.002 * reach;
   for (int i = 1; i <= nLogs_; ++i) {
     Box& box = box_[static_cast<std::size_t>(i)];
     box.xMin -= margin;
@@ -211,7 +231,8 @@ void NotchCandidateIndex::BuildGrid(Layer& layer) {
     int cx0, cx1, cy0, cy1;
     cellRange(box_[static_cast<std::size_t>(i)], cx0, cx1, cy0, cy1);
     for (int cy = cy0; cy <= cy1; ++cy) {
-      for (int cx = cx0; cx <= cx1; ++cx) ++cellStart_[base + static_cast<std::size_t>(cy * side + cx) + 1];
+      for (int cx = cx0; cx <= cx1; ++cx)
+        ++cellStart_[base + static_cast<std::size_t>(cy * side + cx) + 1];
     }
   }
   cellStart_[base] = static_cast<int>(cellLogs_.size());
@@ -241,9 +262,11 @@ void NotchCandidateIndex::AddLayerLogs(const Layer& layer, int i, std::vector<in
     seen = query_;
     out.push_back(j);
   };
-  for (int k = 0; k < layer.nWild; ++k) add(wildLogs_[static_cast<std::size_t>(layer.firstWild + k)]);
+  for (int k = 0; k < layer.nWild; ++k)
+    add(wildLogs_[static_cast<std::size_t>(layer.firstWild + k)]);
   if (wild_[static_cast<std::size_t>(i)]) {
-    for (int k = 0; k < layer.nLogs; ++k) add(layerLogs_[static_cast<std::size_t>(layer.firstLog + k)]);
+    for (int k = 0; k < layer.nLogs; ++k)
+      add(layerLogs_[static_cast<std::size_t>(layer.firstLog + k)]);
     return;
   }
   const Box& box = box_[static_cast<std::size_t>(i)];
@@ -274,7 +297,8 @@ void NotchCandidateIndex::Find(int i, NotchSide side, std::vector<int>& out) {
   const bool bottom = side == NotchSide::Bottom;
   const std::vector<int>& start = bottom ? bottomStart_ : topStart_;
   const std::vector<int>& related = bottom ? bottomLayers_ : topLayers_;
-  for (int k = start[static_cast<std::size_t>(a)]; k < start[static_cast<std::size_t>(a) + 1]; ++k) {
+  for (int k = start[static_cast<std::size_t>(a)]; k < start[static_cast<std::size_t>(a) + 1];
+       ++k) {
     AddLayerLogs(layers_[static_cast<std::size_t>(related[static_cast<std::size_t>(k)])], i, out);
   }
   std::sort(out.begin(), out.end());

@@ -100,8 +100,8 @@ void AddCourseLogs(Project& project, int w, const WallFrame& frame, float length
   const bool halfTop = !lowerFamily && c == wall.lastCourse && settings.halfTopLog == 1;
   float zc = static_cast<float>(c - 1LL) * H;
   if (!lowerFamily) zc = zc + H / 2.0f;
-  // The band a course fills, for the opening tests only: a half log fills only
-  // the half that is left of it.
+  // The band a course fills, for the opening tests only: a half log is cut
+  // flat at its centre, and only the half it keeps has to fit the opening.
   float zb = zc - H / 2.0f;
   float zt = zb + H;
   if (halfBottom) zb = zc;
@@ -190,7 +190,8 @@ void BuildWallLogs(Project& project) {
     if (project.nLogs >= kMaxLogs) continue;
     const WallFrame frame = LogWallFrame(project, w);
     // L': the wall's length measured along the direction its logs run in.
-    const float lengthAlong = (frame.x2 - frame.x1) * frame.dirX + (frame.y2 - frame.y1) * frame.dirY;
+    const float lengthAlong =
+        (frame.x2 - frame.x1) * frame.dirX + (frame.y2 - frame.y1) * frame.dirY;
     const int nTiers = std::min(wall.nTiers, kMaxTiers);
     for (int t = 1; t <= nTiers && project.nLogs < kMaxLogs; ++t) {
       const Tier& tier = wall.tiers[t];

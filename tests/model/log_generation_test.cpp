@@ -334,7 +334,7 @@ TEST_F(WallLogs, NotchModeDecidesWhichLogIsCut) {
     ASSERT_EQ(lower.nTopCuts, c.lowerTop);
     if (c.upperBottom) {
       EXPECT_EQ(upper.bottomCuts[1].depth, c.depth);
-      EXPECT_EQ(upper.bottomCuts[1].width, 20.0f);  // the crossing log's width
+      EXPECT_EQ(upper.bottomCuts[1].width, 20.0f);     // the crossing log's width
       EXPECT_EQ(upper.bottomCuts[1].position, 15.0f);  // x = 0 seen from x = -(8 + 7)
     }
     if (c.lowerTop) {

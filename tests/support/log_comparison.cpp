@@ -95,7 +95,8 @@ std::string LogDifferences(const model::Project& a, const model::Project& b) {
     d.Int(at + "nBottomCuts", la.nBottomCuts, lb.nBottomCuts);
     d.Int(at + "nTopCuts", la.nTopCuts, lb.nTopCuts);
     d.Int(at + "nDowelHoles", la.nDowelHoles, lb.nDowelHoles);
-    if (la.nBottomCuts == lb.nBottomCuts) CompareCuts(d, at + "bottom", la.bottomCuts, lb.bottomCuts, la.nBottomCuts);
+    if (la.nBottomCuts == lb.nBottomCuts)
+      CompareCuts(d, at + "bottom", la.bottomCuts, lb.bottomCuts, la.nBottomCuts);
     if (la.nTopCuts == lb.nTopCuts) CompareCuts(d, at + "top", la.topCuts, lb.topCuts, la.nTopCuts);
     if (la.nDowelHoles == lb.nDowelHoles) {
       for (int k = 1; k <= la.nDowelHoles; ++k) {

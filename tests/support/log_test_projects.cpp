@@ -178,11 +178,16 @@ void ClearProject(Project& project) {
 
 ProjectStyle StyleForSeed(std::uint32_t seed) {
   switch (seed % 8) {
-    case 1: return ProjectStyle::CrossingGrid;
-    case 3: return ProjectStyle::NearParallel;
-    case 5: return ProjectStyle::FarAway;
-    case 7: return seed % 32 == 7 ? ProjectStyle::Crowded : ProjectStyle::Mixed;
-    default: return ProjectStyle::Mixed;
+    case 1:
+      return ProjectStyle::CrossingGrid;
+    case 3:
+      return ProjectStyle::NearParallel;
+    case 5:
+      return ProjectStyle::FarAway;
+    case 7:
+      return seed % 32 == 7 ? ProjectStyle::Crowded : ProjectStyle::Mixed;
+    default:
+      return ProjectStyle::Mixed;
   }
 }
 
@@ -259,8 +264,10 @@ void MakeCapacityProject(Project& p) {
   constexpr int kAxes = 6;
   constexpr float kRoom = 500.0f;
   for (int k = 0; k < kAxes; ++k) {
-    Require(model::AddXAxis(p, static_cast<float>(k) * kRoom, k == 0 ? 1 : (k == kAxes - 1 ? -1 : 0)));
-    Require(model::AddYAxis(p, static_cast<float>(k) * kRoom, k == 0 ? 1 : (k == kAxes - 1 ? -1 : 0)));
+    Require(
+        model::AddXAxis(p, static_cast<float>(k) * kRoom, k == 0 ? 1 : (k == kAxes - 1 ? -1 : 0)));
+    Require(
+        model::AddYAxis(p, static_cast<float>(k) * kRoom, k == 0 ? 1 : (k == kAxes - 1 ? -1 : 0)));
   }
   Require(model::AddOpeningType(p, 100.0f, 100.0f, "window"));
   Require(model::AddOpeningType(p, 90.0f, 210.0f, "door"));

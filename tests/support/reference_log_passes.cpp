@@ -34,12 +34,12 @@ float ReferenceAngle(const Log& li, const Log& lj) {
     t = 3.0f * (pi / 2.0f);
   } else {
     t = std::atan(a / b);
-    if (b < 0.0f) t = t + pi;  // second and third quadrants
+    if (b < 0.0f) t = t + pi;                     // second and third quadrants
     if (b > 0.0f && t < 0.0f) t = t + 2.0f * pi;  // fourth quadrant
   }
   float angle = t * 57.295779f;
   if (angle > 180.0f) angle = angle - 360.0f;
-  return angle;
+  return angle == 0.0f ? 0.0f : angle;  // a square crossing is 0, never -0
 }
 
 void Append(model::Table<Cut, model::kMaxCuts>& cuts, int& n, const Cut& cut) { cuts[++n] = cut; }
