@@ -87,18 +87,48 @@ void Step(const Segment& g, const Bounds& limit, Plot plot) {
   const Int highMajor = xMajor ? limit.right : limit.bottom;
   const Int first = std::max<Int>(0, lowMajor - startMajor);
   const Int last = std::min<Int>(n, highMajor - startMajor);
+  if (first > last) return;
+  // value(i) = trunc(i·d / n), kept as a running quotient and remainder of
+  // i·|d| / n so that no step divides.
+  struct Ramp {
+    Int quotient = 0, remainder = 0, stepQuotient = 0, stepRemainder = 0, count = 1;
+    bool negative = false;
+    Ramp(Int i, Int d, Int n) {
+      if (n == 0) return;
+      negative = d < 0;
+      const Int magnitude = negative ? -d : d;
+      count = n;
+      const __int128 start = static_cast<__int128>(i) * magnitude;
+      quotient = static_cast<Int>(start / n);
+      remainder = static_cast<Int>(start % n);
+      stepQuotient = magnitude / n;
+      stepRemainder = magnitude % n;
+    }
+    Int Value() const { return negative ? -quotient : quotient; }
+    void Next() {
+      quotient += stepQuotient;
+      remainder += stepRemainder;
+      if (remainder >= count) {
+        remainder -= count;
+        ++quotient;
+      }
+    }
+  };
+  Ramp minorRamp(first, dMinor, n);
+  Ramp depthRamp(first, dz, n);
+  const Int startMinor = xMajor ? sy : sx;
   for (Int i = first; i <= last; ++i) {
-    // 128-bit products: unclipped screen lines may span the whole int range.
-    const Int minorStep = n == 0 ? 0 : static_cast<Int>(static_cast<__int128>(i) * dMinor / n);
-    const Int zStep = n == 0 ? 0 : static_cast<Int>(static_cast<__int128>(i) * dz / n);
+    const Int minor = startMinor + minorRamp.Value();
+    const Int z = sz + depthRamp.Value();
     const Int major = startMajor + i;
-    const Int minor = (xMajor ? sy : sx) + minorStep;
     const Int k = swapped ? n - i : i;
     if (xMajor) {
-      plot(k, major, minor, sz + zStep, major);
+      plot(k, major, minor, z, major);
     } else {
-      plot(k, minor, major, sz + zStep, major);
+      plot(k, minor, major, z, major);
     }
+    minorRamp.Next();
+    depthRamp.Next();
   }
 }
 

@@ -3,6 +3,7 @@
 // the colour buffer, the depth buffer and the screen image.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "headless_fixture.h"
@@ -146,6 +147,47 @@ TEST_F(RasterDeviceTest, MinorCoordinateStepsWithTruncatingDivision) {
   ResetFrameBuffer();
   Line(10, 3, 0, 0);
   for (int x = 0; x <= 10; ++x) EXPECT_EQ(Buffer(x, expectedY[x]), Pixel(15)) << x;
+}
+
+TEST_F(RasterDeviceTest, SteppedPixelsAndDepthsMatchTruncatingDivisionOnRandomLines) {
+  // Lines inside the client area, depths across the whole 32-bit range.
+  std::uint32_t seed = 12345;
+  const auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
+  };
+  SetColor(15);
+  for (int trial = 0; trial < 400; ++trial) {
+    ResetFrameBuffer();
+    const int x1 = next(kWidth), y1 = next(kHeight), x2 = next(kWidth), y2 = next(kHeight);
+    const std::int32_t z1 = next(2'000'000'000) - 1'000'000'000;
+    const std::int32_t z2 = next(2'000'000'000) - 1'000'000'000;
+    if (x1 == x2 && y1 == y2) continue;
+    MoveTo3(x1, y1, z1);
+    LineTo3(x2, y2, z2);
+    const int dx = x2 - x1, dy = y2 - y1;
+    const bool xMajor = std::abs(dx) >= std::abs(dy) && dx != 0;
+    const bool swapped = xMajor ? dx < 0 : dy < 0;
+    const int sx = swapped ? x2 : x1, sy = swapped ? y2 : y1;
+    const std::int64_t sz = swapped ? z2 : z1, ez = swapped ? z1 : z2;
+    const int n = xMajor ? std::abs(dx) : std::abs(dy);
+    const int dMinor = xMajor ? (swapped ? -dy : dy) : (swapped ? -dx : dx);
+    int lit = 0;
+    for (int i = 0; i <= n; ++i) {
+      const int x = xMajor ? sx + i : sx + i * dMinor / n;
+      const int y = xMajor ? sy + i * dMinor / n : sy + i;
+      const std::int64_t z = sz + i * (ez - sz) / n;
+      const bool first = swapped ? i == n : i == 0;
+      if (first) continue;
+      ASSERT_EQ(Depth(x, y), z) << "trial " << trial << " step " << i;
+      ++lit;
+    }
+    int counted = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) counted += Buffer(x, y) != 0;
+    }
+    ASSERT_EQ(counted, lit) << "trial " << trial;
+  }
 }
 
 TEST_F(RasterDeviceTest, ClippingMovesEndsOntoTheViewportEdgesInOrder) {
