@@ -19,7 +19,7 @@ namespace {
 
 std::array<ListRoutineProc, kOutputModes> listRoutines{};
 
-void ReplayPolyline(const LineInfo& info) {
+void ReplayPolyline(const LineInfo& info, int listColour) {
   const int n = info.last - info.start + 1;
   if (n < 1 || info.start < 1) return;
   if (n == 1) {
@@ -39,6 +39,9 @@ void ReplayPolyline(const LineInfo& info) {
   if (info.type == kLineQuad && n >= 4) {
     DrawQuad(BUF_GET(info.start), BUF_GET(info.start + 1), BUF_GET(info.start + 2),
              BUF_GET(info.start + 3));
+    // A shaded face leaves its shade as the device colour; the rest of the
+    // list is drawn in the list's colour.
+    if (TheDrawingSettings().fillMode != 0) platform::SetColor(listColour);
     return;
   }
   const Point3 first = BUF_GET(info.start);
@@ -72,9 +75,10 @@ void SetListRoutine(int mode, ListRoutineProc routine) {
 
 void ScreenReplay() {
   const DisplayList& d = TheDisplayList();
+  const int listColour = CurrentDrawColour();
   for (int i = 1; i <= d.committedCount; ++i) {
     if (KeyWaiting()) return;
-    ReplayPolyline(BUF_LINEINFO(i));
+    ReplayPolyline(BUF_LINEINFO(i), listColour);
   }
   platform::SetLineStyle(0, 0, 1);
   {

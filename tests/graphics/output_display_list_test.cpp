@@ -75,6 +75,25 @@ TEST_F(OutputList, ScreenReplayDrawsLinesSegmentPairsMarkersAndTexts) {
   EXPECT_EQ(Buffer(Cx(0), Cy(0)), PaletteValue(15));
 }
 
+TEST_F(OutputList, LinesAfterAShadedFaceKeepTheListColour) {
+  graphics::TheDrawingSettings().fillMode = 1;
+  graphics::SetDrawColor(11);
+  graphics::BUF_CLEAR();
+  graphics::BUF_NEWLINE(graphics::kLineQuad);
+  graphics::BUF_POINT(-40, -40, 0);
+  graphics::BUF_POINT(-10, -40, 0);
+  graphics::BUF_POINT(-10, -10, 0);
+  graphics::BUF_POINT(-40, -10, 0);
+  graphics::BUF_NEWLINE(graphics::kLinePolyline);
+  graphics::BUF_POINT(10, 10, 0);
+  graphics::BUF_POINT(40, 10, 0);
+  graphics::BUF_ENDLINE();
+  graphics::OutputDisplayList();
+  EXPECT_EQ(Buffer(Cx(-20), Cy(-20)), PaletteValue(3 * 64 + 45 + 27));  // family 3
+  EXPECT_EQ(Buffer(Cx(20), Cy(10)), PaletteValue(11));
+  EXPECT_EQ(platform::GetColor(), 11);
+}
+
 TEST_F(OutputList, AWaitingKeyStopsTheReplayAndStaysQueued) {
   Keys("q");
   SampleList();
