@@ -17,8 +17,7 @@ std::string& AxisLetters() {
 }
 
 void SelectAxisLetters(int language) {
-  AxisLetters() = language == ui::kRussian ? CyrillicAxisLetters()
-                                           : std::string(kLatinAxisLetters);
+  AxisLetters() = language == ui::kRussian ? CyrillicAxisLetters() : std::string(kLatinAxisLetters);
 }
 
 std::string AxisLetter(int k) {

@@ -31,19 +31,23 @@ void Line(SheetPoint from, SheetPoint to) {
 }
 
 void Text(std::string_view text, SheetPoint origin, SheetPoint end, SheetPoint top) {
-  graphics::BUF_TEXT(text, {origin.x, origin.y, 0.0f}, {end.x, end.y, 0.0f},
-                     {top.x, top.y, 0.0f}, 0);
+  graphics::BUF_TEXT(text, {origin.x, origin.y, 0.0f}, {end.x, end.y, 0.0f}, {top.x, top.y, 0.0f},
+                     0);
 }
 
 bool IsRadius(int kind) { return kind == kDimensionRadius || kind == kDimensionRadiusRunOut; }
 
 const char* Prefix(int kind) {
   switch (kind) {
-    case kDimensionAt: return "@";
-    case kDimensionM: return "M";
+    case kDimensionAt:
+      return "@";
+    case kDimensionM:
+      return "M";
     case kDimensionRadius:
-    case kDimensionRadiusRunOut: return "R";
-    default: return "";
+    case kDimensionRadiusRunOut:
+      return "R";
+    default:
+      return "";
   }
 }
 

@@ -16,9 +16,9 @@ struct SheetPoint {
 
 // Kinds of dimension: the prefix of the value and the radius behaviour.
 inline constexpr int kDimensionPlain = 0;
-inline constexpr int kDimensionAt = 1;      // "@"
-inline constexpr int kDimensionM = 2;       // "M"
-inline constexpr int kDimensionRadius = 3;  // "R", one tick at the arc end, no run-out
+inline constexpr int kDimensionAt = 1;            // "@"
+inline constexpr int kDimensionM = 2;             // "M"
+inline constexpr int kDimensionRadius = 3;        // "R", one tick at the arc end, no run-out
 inline constexpr int kDimensionRadiusRunOut = 4;  // "R", short ones run out like plain ones
 
 // Dimensions shorter than this (drawing units) run out past both ends.

@@ -35,8 +35,8 @@ int Clamped(int count, int capacity) { return std::clamp(count, 0, capacity); }
 // end of the previous one, or before the log start, leaves out everything
 // left of its centre; one reaching past the log end leaves out its right
 // flank and the end edge.
-void DrawHalf(const model::Table<model::Cut, model::kMaxCuts>& cuts, int count, float h,
-              float xe, float side) {
+void DrawHalf(const model::Table<model::Cut, model::kMaxCuts>& cuts, int count, float h, float xe,
+              float side) {
   const auto at = [side](float x, float y) { return LogPoint{x, side * y}; };
   float p = 0.0f;
   float f = h;  // floor of the last cut; the face itself when there is none
@@ -85,12 +85,17 @@ void DrawHalf(const model::Table<model::Cut, model::kMaxCuts>& cuts, int count, 
 // Shaped end: x0 is the end's x and `inward` +1 at the start, −1 at the end.
 void DrawEndShape(int shape, float x0, float inward, float h) {
   switch (shape) {
-    case model::kEndShape1: Line({{x0, 0.0f}, {x0 + inward * h, h}}); break;
-    case model::kEndShape2: Line({{x0, 0.0f}, {x0 + inward * h, -h}}); break;
+    case model::kEndShape1:
+      Line({{x0, 0.0f}, {x0 + inward * h, h}});
+      break;
+    case model::kEndShape2:
+      Line({{x0, 0.0f}, {x0 + inward * h, -h}});
+      break;
     case model::kEndTypedOpening:
       Strokes(x0 + inward * h / 2.0f, {h, h / 2.0f, h / 4.0f, -h / 4.0f, -h / 2.0f, -h});
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -126,8 +131,6 @@ void DrawLogElevation(const model::Log& log) {
   graphics::BUF_ENDLINE();
 }
 
-void DrawLogElevation(const model::Project& project, int i) {
-  DrawLogElevation(project.logs[i]);
-}
+void DrawLogElevation(const model::Project& project, int i) { DrawLogElevation(project.logs[i]); }
 
 }  // namespace drawings

@@ -16,7 +16,8 @@ constexpr float kDowelChainOffset = 4.0f;
 constexpr float kNearStart = 12.0f;
 
 void Add(CutMarks& marks, float position) {
-  if (marks.count < kMaxCutMarks) marks.positions[static_cast<std::size_t>(marks.count++)] = position;
+  if (marks.count < kMaxCutMarks)
+    marks.positions[static_cast<std::size_t>(marks.count++)] = position;
 }
 
 void AddCutsOf(CutMarks& marks, const model::Table<model::Cut, model::kMaxCuts>& cuts, int count) {
@@ -33,8 +34,8 @@ void AddCutsOf(CutMarks& marks, const model::Table<model::Cut, model::kMaxCuts>&
 }
 
 void HorizontalDimension(float from, float to, float offset, float shift) {
-  DrawDimension({from, 0.0f}, {to, 0.0f}, 0.0f, 1.0f, offset, shift, SheetScale(),
-                kDimensionPlain, " ", 0, " ");
+  DrawDimension({from, 0.0f}, {to, 0.0f}, 0.0f, 1.0f, offset, shift, SheetScale(), kDimensionPlain,
+                " ", 0, " ");
 }
 
 }  // namespace

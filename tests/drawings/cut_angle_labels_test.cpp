@@ -63,8 +63,7 @@ TEST_F(CutAngleTest, ViewShowsEachSlantedCutTurnedByItsAngle) {
   const CapturedList list = CaptureDisplayList();
   ASSERT_EQ(list.lines.size(), 5u) << list;
   EXPECT_TRUE(list.texts.empty());
-  EXPECT_TRUE(
-      LineIs(list.lines[0], kLine, {{0, 10}, {200, 10}, {200, -10}, {0, -10}, {0, 10}}));
+  EXPECT_TRUE(LineIs(list.lines[0], kLine, {{0, 10}, {200, 10}, {200, -10}, {0, -10}, {0, 10}}));
   // 12.5° at 50: 20·sin 12.5° = 4.3288, 20·cos 12.5° = 19.5259.
   EXPECT_TRUE(LineIs(list.lines[1], kLine, {{54.32887f, 19.52593f}, {45.67113f, -19.52593f}}));
   EXPECT_TRUE(LineIs(list.lines[2], kLine, {{60, 0}, {40, 0}}));

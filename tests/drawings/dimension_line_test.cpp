@@ -88,8 +88,8 @@ TEST_F(DimensionTest, ReversedPointsGiveTheSameDimension) {
   ASSERT_EQ(reversed.texts.size(), 2u);
   for (std::size_t k = 0; k < 2; ++k) {
     const auto& f = forward.texts[k];
-    EXPECT_TRUE(TextIs(reversed.texts[k], f.text, {f.p0.x, f.p0.y}, {f.p1.x, f.p1.y},
-                       {f.p2.x, f.p2.y}));
+    EXPECT_TRUE(
+        TextIs(reversed.texts[k], f.text, {f.p0.x, f.p0.y}, {f.p1.x, f.p1.y}, {f.p2.x, f.p2.y}));
   }
 }
 
@@ -130,7 +130,10 @@ TEST_F(DimensionTest, ValuesAreDividedBackToModelUnits) {
     const char* text;
   };
   const Case cases[] = {
-      {2.4f, 0.2f, "12"}, {12.004f, 1.0f, "12"}, {12.26f, 1.0f, "12.3"}, {7.0f, 0.0f, "7"},
+      {2.4f, 0.2f, "12"},
+      {12.004f, 1.0f, "12"},
+      {12.26f, 1.0f, "12.3"},
+      {7.0f, 0.0f, "7"},
   };
   for (const Case& c : cases) {
     const CapturedList list = Draw({0, 0}, {c.length, 0}, 0, 1, 4, 0, c.divisor);

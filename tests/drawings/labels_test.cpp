@@ -30,7 +30,7 @@ TEST_F(LabelsTest, AxisLettersOfEachAlphabetAndPastTheLastLetter) {
   struct Case {
     std::string_view letters;  // UTF-8
     int axis;
-    const char* name;          // UTF-8
+    const char* name;  // UTF-8
   };
   const Case cases[] = {
       {"0АБВГДЕЖИКЛМНПРСТУФЦЧШЩЭЮЯ", 0, "0"},
@@ -47,7 +47,7 @@ TEST_F(LabelsTest, AxisLettersOfEachAlphabetAndPastTheLastLetter) {
       {"0ABCDEFGHIJKLMNOPQRSTUWXYZ", 26, "AA"},
       {"0AB", 3, "AA"},
       {"0AB", 7, "AAA"},
-      {"0", 4, "4"},   // no letters at all: the number
+      {"0", 4, "4"},  // no letters at all: the number
       {"0АБВ", -1, "?"},
   };
   for (const Case& c : cases) {
@@ -67,12 +67,12 @@ TEST_F(LabelsTest, LanguageSwitchChoosesTheAlphabet) {
 
 TEST_F(LabelsTest, WallLabelsByTheAxesTheWallStandsOn) {
   AxisLetters() = drawings::CyrillicAxisLetters();
-  Wall(1, 1, 3, 1, 1);    // on Y axis А
-  Wall(2, 1, 1, 1, 3);    // on X axis 1
-  Wall(3, 1, 3, 1, 2);    // slanted
-  Wall(4, 2, 2, 3, 3);    // on a node: the Y-axis rule wins
-  Wall(5, 12, 4, 26, 26); // past the last letter
-  Wall(6, 3, 1, 1, 1);    // running towards lower axis numbers
+  Wall(1, 1, 3, 1, 1);     // on Y axis А
+  Wall(2, 1, 1, 1, 3);     // on X axis 1
+  Wall(3, 1, 3, 1, 2);     // slanted
+  Wall(4, 2, 2, 3, 3);     // on a node: the Y-axis rule wins
+  Wall(5, 12, 4, 26, 26);  // past the last letter
+  Wall(6, 3, 1, 1, 1);     // running towards lower axis numbers
   struct Case {
     int wall;
     const char* shortLabel;

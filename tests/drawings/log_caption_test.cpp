@@ -61,8 +61,7 @@ TEST_F(LogCaptionTest, CaptionLongerThanTheLogIsNarrowed) {
   const CapturedList list = CaptureDisplayList();
   ASSERT_EQ(list.texts.size(), 1u);
   const float th = 10.0f / 9.0f;
-  EXPECT_TRUE(TextIs(list.texts[0], ToCp866("А-5-2  50"), {2, -th / 2}, {8, -th / 2},
-                     {2, th / 2}));
+  EXPECT_TRUE(TextIs(list.texts[0], ToCp866("А-5-2  50"), {2, -th / 2}, {8, -th / 2}, {2, th / 2}));
 }
 
 }  // namespace

@@ -86,14 +86,10 @@ TEST_F(LogElevationTest, NotchHasRoundedFlanks) {
 TEST_F(LogElevationTest, OpeningCutHasWallsAndAFlatFloor) {
   AddCut(*log, kBottom, 50, -30, 4, model::kCutOpening);  // from 35 to 65, floor at −6
   const std::vector<Expected> lower{
-      {kLine, {{0, 0}, {0, -10}}},
-      {kLine, {{0, -10}, {35, -10}}},
-      {kLine, {{35, -10}, {35, -6}}},
-      {kLine, {{35, -6}, {50, -6}}},
-      {kLine, {{50, -6}, {65, -6}}},
-      {kLine, {{65, -6}, {65, -10}}},
-      {kLine, {{65, -10}, {100, -10}}},
-      {kLine, {{100, -10}, {100, 0}}},
+      {kLine, {{0, 0}, {0, -10}}},      {kLine, {{0, -10}, {35, -10}}},
+      {kLine, {{35, -10}, {35, -6}}},   {kLine, {{35, -6}, {50, -6}}},
+      {kLine, {{50, -6}, {65, -6}}},    {kLine, {{65, -6}, {65, -10}}},
+      {kLine, {{65, -10}, {100, -10}}}, {kLine, {{100, -10}, {100, 0}}},
   };
   ExpectLines(Draw(), Join({EndMarks(), PlainHalf(1), lower}));
 }
@@ -129,13 +125,9 @@ TEST_F(LogElevationTest, CutsFlushWithTheLogEnds) {
   AddCut(*log, kTop, 85, -30, 4, model::kCutOpening);  // 70 … 100
   const std::vector<Expected> upper{
       {kLine, {{0, 0}, {0, 6}}},  // start edge up to the floor
-      {kLine, {{0, 6}, {15, 6}}},
-      {kLine, {{15, 6}, {30, 6}}},
-      {kLine, {{30, 6}, {30, 10}}},
-      {kLine, {{30, 10}, {70, 10}}},
-      {kLine, {{70, 10}, {70, 6}}},
-      {kLine, {{70, 6}, {85, 6}}},
-      {kLine, {{85, 6}, {100, 6}}},  // no right wall at the log end
+      {kLine, {{0, 6}, {15, 6}}},    {kLine, {{15, 6}, {30, 6}}},  {kLine, {{30, 6}, {30, 10}}},
+      {kLine, {{30, 10}, {70, 10}}}, {kLine, {{70, 10}, {70, 6}}}, {kLine, {{70, 6}, {85, 6}}},
+      {kLine, {{85, 6}, {100, 6}}},   // no right wall at the log end
       {kLine, {{100, 6}, {100, 0}}},  // end edge from the floor
   };
   ExpectLines(Draw(), Join({EndMarks(), upper, PlainHalf(-1)}));
@@ -145,12 +137,10 @@ TEST_F(LogElevationTest, AdjacentOpeningCutsShareTheirEdge) {
   AddCut(*log, kTop, 30, -20, 4, model::kCutOpening);  // 20 … 40
   AddCut(*log, kTop, 50, -20, 2, model::kCutOpening);  // 40 … 60, shallower
   const std::vector<Expected> upper{
-      {kLine, {{0, 0}, {0, 10}}},       {kLine, {{0, 10}, {20, 10}}},
-      {kLine, {{20, 10}, {20, 6}}},     {kLine, {{20, 6}, {30, 6}}},
-      {kLine, {{30, 6}, {40, 6}}},      {kLine, {{40, 6}, {40, 10}}},
-      {kLine, {{40, 8}, {50, 8}}},      {kLine, {{50, 8}, {60, 8}}},
-      {kLine, {{60, 8}, {60, 10}}},     {kLine, {{60, 10}, {100, 10}}},
-      {kLine, {{100, 10}, {100, 0}}},
+      {kLine, {{0, 0}, {0, 10}}},     {kLine, {{0, 10}, {20, 10}}},   {kLine, {{20, 10}, {20, 6}}},
+      {kLine, {{20, 6}, {30, 6}}},    {kLine, {{30, 6}, {40, 6}}},    {kLine, {{40, 6}, {40, 10}}},
+      {kLine, {{40, 8}, {50, 8}}},    {kLine, {{50, 8}, {60, 8}}},    {kLine, {{60, 8}, {60, 10}}},
+      {kLine, {{60, 10}, {100, 10}}}, {kLine, {{100, 10}, {100, 0}}},
   };
   ExpectLines(Draw(), Join({EndMarks(), upper, PlainHalf(-1)}));
 }
@@ -217,7 +207,8 @@ TEST_F(LogElevationTest, PointsAreScaledBySheetScale) {
   ASSERT_EQ(list.lines.size(), full.lines.size());
   for (std::size_t k = 0; k < list.lines.size(); ++k) {
     std::vector<XY> scaled;
-    for (const graphics::Point3& p : full.lines[k].points) scaled.push_back({0.2f * p.x, 0.2f * p.y});
+    for (const graphics::Point3& p : full.lines[k].points)
+      scaled.push_back({0.2f * p.x, 0.2f * p.y});
     EXPECT_TRUE(LineIs(list.lines[k], full.lines[k].type, scaled)) << "line " << k;
   }
 }

@@ -97,7 +97,7 @@ TEST_F(MarkChainTest, TopOpeningCutDepthIsMeasuredDownFromTheTopFace) {
 TEST_F(MarkChainTest, EveryCutAnOpeningCutGivesAllOf128Marks) {
   model::Log& log = OneLog(400, 20);
   for (int k = 1; k <= model::kMaxCuts; ++k) {
-    AddCut(log, kBottom, 10.0f * k, -2, 4, model::kCutOpening);       // 10k ± 1
+    AddCut(log, kBottom, 10.0f * k, -2, 4, model::kCutOpening);      // 10k ± 1
     AddCut(log, kTop, 10.0f * k + 5.0f, -2, 4, model::kCutOpening);  // 10k + 5 ± 1
   }
   const drawings::CutMarks marks = drawings::CollectCutMarks(log);

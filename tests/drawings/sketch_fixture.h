@@ -102,9 +102,8 @@ inline testing::AssertionResult TextIs(const CapturedText& text, const std::stri
   }
   return testing::AssertionFailure()
          << "actual \"" << text.text << "\" " << PointText(text.p0) << " " << PointText(text.p1)
-         << " " << PointText(text.p2)
-         << "\nexpected \"" << string << "\" (" << p0.x << ", " << p0.y << ") (" << p1.x << ", "
-         << p1.y << ") (" << p2.x << ", " << p2.y << ")";
+         << " " << PointText(text.p2) << "\nexpected \"" << string << "\" (" << p0.x << ", " << p0.y
+         << ") (" << p1.x << ", " << p1.y << ") (" << p2.x << ", " << p2.y << ")";
 }
 
 }  // namespace kelmira::test_support

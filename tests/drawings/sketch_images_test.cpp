@@ -123,8 +123,8 @@ TEST_F(SketchImageTest, LogElevationWithCaption) {
   ViewSheet(-10, -40, 310, 40);
   Output(15, 0, 0, [&] { drawings::DrawLogElevation(*project, 1); });
   Output(14, 0, 0, [&] { drawings::DrawLogCaption(*project, 1); });
-  EXPECT_TRUE(kelmira::test_support::MatchesReferenceImage(ColourBuffer(),
-                                                           Reference("log_elevation.png")));
+  EXPECT_TRUE(
+      kelmira::test_support::MatchesReferenceImage(ColourBuffer(), Reference("log_elevation.png")));
 }
 
 TEST_F(SketchImageTest, LogRowWithDowelAndCutChains) {
