@@ -26,14 +26,8 @@ DisplayList& Storage() {
 
 void Message(std::string_view utf8) { KernelMessage(ui::ToCp866(utf8)); }
 
-// The overflow file `f` could not be used: the picture stops at what is stored.
-void CutPicture(DisplayList& d, std::string_view utf8Message) {
-  d.cut = true;
-  if (!d.cutReported) {
-    d.cutReported = true;
-    Message(utf8Message);
-  }
-}
+std::int64_t PointItem(int k) { return 3 * static_cast<std::int64_t>(k - kMemoryPoints) + 1; }
+std::int64_t HeaderItem(int i) { return 3 * static_cast<std::int64_t>(i - kMemoryHeaders); }
 
 // Makes sure an overflow file is open before its first write; the message and
 // the pause tell the user why the drawing slows down.
@@ -42,25 +36,29 @@ bool EnsureOpen(OverflowFile& f, std::string_view operation) {
   if (f.state == OverflowState::Failed) return false;
   Message(std::string(operation) + "-Открытие файла");
   Pause(500);
-  return CreateOverflowFile(f);
-}
-
-std::string NotCreatedMessage(std::string_view operation, const OverflowFile& f) {
-  return std::string(operation) + "-Файл " + f.name + " не создан, рисунок обрезан";
-}
-
-std::string WriteErrorMessage(std::string_view operation, const OverflowFile& f) {
-  return std::string(operation) + "-Ошибка записи " + f.name + ", рисунок обрезан";
-}
-
-// Writes the header of polyline i; a header that cannot be stored beyond the
-// memory ends the picture.
-bool StoreHeader(DisplayList& d, int i, int start, int type, int colour) {
-  if (BUF_PUTNA(i, start, type, colour)) return true;
-  const OverflowFile& f = HeaderOverflowFile();
-  CutPicture(d, f.state == OverflowState::Failed ? NotCreatedMessage("BUF_PUTNA", f)
-                                                 : WriteErrorMessage("BUF_PUTNA", f));
+  if (CreateOverflowFile(f)) return true;
+  Message(std::string(operation) + "-Файл " + f.name + " не создан, рисунок обрезан");
+  Storage().cutReported = true;
   return false;
+}
+
+void ReportCut(std::string_view operation, const OverflowFile& f) {
+  DisplayList& d = Storage();
+  d.cut = true;
+  if (d.cutReported) return;
+  d.cutReported = true;
+  Message(std::string(operation) + (f.state == OverflowState::Failed && f.file == nullptr
+                                        ? std::string("-Файл ") + f.name + " не создан"
+                                        : std::string("-Ошибка записи ") + f.name) +
+          ", рисунок обрезан");
+}
+
+int HeaderStart(int i) {
+  int start = 0;
+  int type = 0;
+  int colour = 0;
+  BUF_GETNA(i, start, type, colour);
+  return start;
 }
 
 void WriteClosingHeader(DisplayList& d) {
@@ -68,7 +66,34 @@ void WriteClosingHeader(DisplayList& d) {
   int type = 0;
   int colour = d.listColour;
   BUF_GETNA(d.polylineCount, start, type, colour);
-  StoreHeader(d, d.polylineCount + 1, d.pointCount + 1, type, colour);
+  BUF_PUTNA(d.polylineCount + 1, d.pointCount + 1, type, colour);
+}
+
+// "BUF.TMP" is unusable: the picture keeps the points held in memory; lines
+// that start beyond them are dropped, the last one is closed at the memory's end.
+void PointFileFailed(std::string_view operation) {
+  DisplayList& d = Storage();
+  OverflowFile& f = PointOverflowFile();
+  f.state = OverflowState::Failed;
+  ReportCut(operation, f);
+  if (d.pointCount <= kMemoryPoints) return;
+  d.pointCount = kMemoryPoints;
+  while (d.polylineCount > 0 && HeaderStart(d.polylineCount) > d.pointCount) d.polylineCount -= 1;
+  d.committedCount = std::min(d.committedCount, d.polylineCount);
+  WriteClosingHeader(d);
+}
+
+// "BUFN.TMP" is unusable: the picture keeps the lines whose headers are in
+// memory; the header after them, kept in memory too, closes the last one.
+void HeaderFileFailed(std::string_view operation) {
+  DisplayList& d = Storage();
+  OverflowFile& f = HeaderOverflowFile();
+  f.state = OverflowState::Failed;
+  ReportCut(operation, f);
+  if (d.polylineCount <= kMemoryHeaders) return;
+  d.polylineCount = kMemoryHeaders;
+  d.committedCount = std::min(d.committedCount, d.polylineCount);
+  d.pointCount = std::min(d.pointCount, d.firstFileStart - 1);
 }
 
 }  // namespace
@@ -84,7 +109,6 @@ void BUF_CLEAR() {
   d.listColour = CurrentDrawColour();
   d.cut = false;
   d.cutReported = false;
-  d.spareIndex = 0;
 }
 
 void BUF_NEWLINE(int type) {
@@ -96,23 +120,14 @@ void BUF_NEWLINE(int type) {
   }
   d.polylineCount += 1;
   d.committedCount = d.polylineCount;
-  if (!StoreHeader(d, d.polylineCount, d.pointCount + 1, type, d.listColour)) {
-    // The header kept in the spare slot closes the previous line.
-    d.polylineCount -= 1;
-    d.committedCount = d.polylineCount;
-  }
+  BUF_PUTNA(d.polylineCount, d.pointCount + 1, type, d.listColour);
 }
 
 void BUF_POINT(float x, float y, float z) {
   DisplayList& d = Storage();
   if (d.cut) return;
   d.pointCount += 1;
-  if (!BUF_PUT(d.pointCount, x, y, z)) {
-    d.pointCount -= 1;
-    const OverflowFile& f = PointOverflowFile();
-    CutPicture(d, f.state == OverflowState::Failed ? NotCreatedMessage("BUF_PUT", f)
-                                                   : WriteErrorMessage("BUF_PUT", f));
-  }
+  BUF_PUT(d.pointCount, x, y, z);
 }
 
 void BUF_ENDLINE() {
@@ -146,15 +161,18 @@ void BUF_GET(int k, float& x, float& y, float& z) {
     return;
   }
   OverflowFile& f = PointOverflowFile();
-  if (f.state != OverflowState::Open) {
+  if (f.state == OverflowState::Closed) {
     char number[16];
     std::snprintf(number, sizeof number, "%4d", k);
     Message(std::string("BUF_GET-Файл не открыт ") + number);
     WaitKey();
     return;
   }
+  if (f.state == OverflowState::Failed) return;
   std::array<std::uint32_t, 3> items{};
-  if (!ReadOverflowItems(f, 3 * static_cast<std::int64_t>(k - kMemoryPoints) + 1, items)) return;
+  const OverflowResult r = ReadOverflowItems(f, PointItem(k), items);
+  if (r == OverflowResult::WriteFailed) PointFileFailed("BUF_PUT");
+  if (r != OverflowResult::Ok) return;
   x = std::bit_cast<float>(items[0]);
   y = std::bit_cast<float>(items[1]);
   z = std::bit_cast<float>(items[2]);
@@ -177,10 +195,14 @@ bool BUF_PUT(int k, float x, float y, float z) {
     return true;
   }
   OverflowFile& f = PointOverflowFile();
-  if (!EnsureOpen(f, "BUF_PUT")) return false;
-  return WriteOverflowItems(f, 3 * static_cast<std::int64_t>(k - kMemoryPoints) + 1,
-                            {std::bit_cast<std::uint32_t>(x), std::bit_cast<std::uint32_t>(y),
-                             std::bit_cast<std::uint32_t>(z)});
+  if (EnsureOpen(f, "BUF_PUT") &&
+      WriteOverflowItems(f, PointItem(k),
+                         {std::bit_cast<std::uint32_t>(x), std::bit_cast<std::uint32_t>(y),
+                          std::bit_cast<std::uint32_t>(z)}) == OverflowResult::Ok) {
+    return true;
+  }
+  PointFileFailed("BUF_PUT");
+  return false;
 }
 
 void BUF_GETNA(int i, int& start, int& type, int& colour) {
@@ -193,20 +215,23 @@ void BUF_GETNA(int i, int& start, int& type, int& colour) {
     colour = d.colours[k];
     return;
   }
-  if (i == d.spareIndex) {
-    start = d.spareStart;
-    type = d.spareType;
-    colour = d.spareColour;
+  if (i == kMemoryHeaders + 1 && HeaderOverflowFile().state != OverflowState::Closed) {
+    start = d.firstFileStart;
+    type = d.firstFileType;
+    colour = d.firstFileColour;
     return;
   }
   OverflowFile& f = HeaderOverflowFile();
-  if (f.state != OverflowState::Open) {
+  if (f.state == OverflowState::Closed) {
     Message("BUF_GETNA-Файл не открыт");
     Pause(500);
     return;
   }
+  if (f.state == OverflowState::Failed) return;
   std::array<std::uint32_t, 3> items{};
-  if (!ReadOverflowItems(f, 3 * static_cast<std::int64_t>(i - kMemoryHeaders), items)) return;
+  const OverflowResult r = ReadOverflowItems(f, HeaderItem(i), items);
+  if (r == OverflowResult::WriteFailed) HeaderFileFailed("BUF_PUTNA");
+  if (r != OverflowResult::Ok) return;
   start = static_cast<std::int32_t>(items[0]);
   type = static_cast<std::int32_t>(items[1]);
   colour = static_cast<std::int32_t>(items[2]);
@@ -223,30 +248,26 @@ bool BUF_PUTNA(int i, int start, int type, int colour) {
     return true;
   }
   OverflowFile& f = HeaderOverflowFile();
-  if ((d.spareIndex == 0 || i == d.spareIndex) && EnsureOpen(f, "BUF_PUTNA") &&
-      WriteOverflowItems(f, 3 * static_cast<std::int64_t>(i - kMemoryHeaders),
-                         {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(type),
-                          static_cast<std::uint32_t>(colour)})) {
-    if (i == d.spareIndex) d.spareIndex = 0;
+  const bool usable = EnsureOpen(f, "BUF_PUTNA");
+  if (i == kMemoryHeaders + 1) {
+    d.firstFileStart = start;
+    d.firstFileType = type;
+    d.firstFileColour = colour;
+  }
+  if (usable && WriteOverflowItems(f, HeaderItem(i),
+                                   {static_cast<std::uint32_t>(start),
+                                    static_cast<std::uint32_t>(type),
+                                    static_cast<std::uint32_t>(colour)}) == OverflowResult::Ok) {
     return true;
   }
-  if (d.spareIndex == 0 || i == d.spareIndex) {
-    d.spareIndex = i;
-    d.spareStart = start;
-    d.spareType = type;
-    d.spareColour = colour;
-  }
-  return false;
+  HeaderFileFailed("BUF_PUTNA");
+  return i == kMemoryHeaders + 1;
 }
 
 LineInfo BUF_LINEINFO(int i) {
   LineInfo info;
   BUF_GETNA(i, info.start, info.type, info.colour);
-  int next = 0;
-  int type = 0;
-  int colour = 0;
-  BUF_GETNA(i + 1, next, type, colour);
-  info.last = std::abs(next) - 1;
+  info.last = std::abs(HeaderStart(i + 1)) - 1;
   return info;
 }
 

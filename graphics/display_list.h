@@ -78,16 +78,16 @@ struct DisplayList {
   std::array<std::uint8_t, kMemoryHeaders> colours{};
   std::array<ListText, kMaxTexts> texts{};
 
-  // When an overflow file cannot be used the picture is cut at the last item
-  // that could be stored: further points are dropped, further lines refused.
+  // Header kMemoryHeaders + 1 is also kept here: it closes the last line held
+  // in memory, so a picture cut at the memory can still be read.
+  std::int32_t firstFileStart = 0;
+  int firstFileType = 0;
+  int firstFileColour = 0;
+
+  // When an overflow file cannot be created or written the picture is cut at
+  // the memory capacity: further points are dropped, further lines refused.
   bool cut = false;
   bool cutReported = false;
-  // The header that could not reach "BUFN.TMP" is kept here, because it closes
-  // the last line that did.
-  int spareIndex = 0;  // 0: none
-  std::int32_t spareStart = 0;
-  int spareType = 0;
-  int spareColour = 0;
 };
 
 DisplayList& TheDisplayList();
@@ -123,10 +123,12 @@ void BUF_TOWORLD();
 // they were (after a message).
 void BUF_GET(int k, float& x, float& y, float& z);
 Point3 BUF_GET(int k);
-// Stores point k; false when it could not be stored (overflow file unusable).
+// Stores point k; false when it could not be stored (overflow file unusable;
+// the picture is then cut at the memory capacity).
 bool BUF_PUT(int k, float x, float y, float z);
 void BUF_GETNA(int i, int& start, int& type, int& colour);
-// Stores header i; false when it could not reach the overflow file.
+// Stores header i; false when it could not be stored (the picture is then cut
+// at the memory capacity).
 bool BUF_PUTNA(int i, int start, int type, int colour);
 // start, last = |start of header i + 1| − 1, type and colour of polyline i.
 LineInfo BUF_LINEINFO(int i);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphics/display_list.h"
+#include "graphics/output_display_list.h"
 #include "graphics/pens.h"
 #include "graphics/working_plane.h"
 #include "support/temp_directory.h"
@@ -122,20 +123,23 @@ TEST_F(DisplayListTest, PointsBeyondTheMemoryGoToBufTmpAtTheirFixedPositions) {
   ASSERT_TRUE(temp_.Exists("BUF.TMP"));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "BUF_PUT-Открытие файла");
-  // Items 4, 5, 6: bytes 16, 20, 24; the items before it are never written.
-  EXPECT_FLOAT_EQ(FloatAt("BUF.TMP", 16), 1.5f);
-  EXPECT_FLOAT_EQ(FloatAt("BUF.TMP", 20), -2.5f);
-  EXPECT_FLOAT_EQ(FloatAt("BUF.TMP", 24), 3.25f);
-  graphics::BUF_POINT(7.0f, 8.0f, 9.0f);  // point 2002: items 7 … 9
-  EXPECT_FLOAT_EQ(FloatAt("BUF.TMP", 28), 7.0f);
-  EXPECT_FLOAT_EQ(FloatAt("BUF.TMP", 36), 9.0f);
-  EXPECT_EQ(FileBytes("BUF.TMP").size(), 40u);
+  graphics::BUF_POINT(7.0f, 8.0f, 9.0f);  // point 2002
   graphics::BUF_ENDLINE();
   const graphics::LineInfo info = graphics::BUF_LINEINFO(2);
   EXPECT_EQ(info.start, 2001);
   EXPECT_EQ(info.last, 2002);
   EXPECT_FLOAT_EQ(graphics::BUF_GET(2002).y, 8.0f);
+  EXPECT_FLOAT_EQ(graphics::BUF_GET(2001).z, 3.25f);
   EXPECT_FLOAT_EQ(graphics::BUF_GET(2000).z, 6000.0f);
+  // Read back, the records are in the file: point 2001 at items 4, 5, 6
+  // (bytes 16, 20, 24), point 2002 at items 7 … 9; items 0 … 3 are never written.
+  EXPECT_FLOAT_EQ(FloatAt("BUF.TMP", 16), 1.5f);
+  EXPECT_FLOAT_EQ(FloatAt("BUF.TMP", 20), -2.5f);
+  EXPECT_FLOAT_EQ(FloatAt("BUF.TMP", 24), 3.25f);
+  EXPECT_FLOAT_EQ(FloatAt("BUF.TMP", 28), 7.0f);
+  EXPECT_FLOAT_EQ(FloatAt("BUF.TMP", 36), 9.0f);
+  EXPECT_EQ(ItemAt("BUF.TMP", 0), 0u);
+  EXPECT_EQ(FileBytes("BUF.TMP").size(), 40u);
   EXPECT_EQ(messages.size(), 1u);  // the file stays open: no second message
 }
 
@@ -144,26 +148,28 @@ TEST_F(DisplayListTest, HeadersBeyondTheMemoryGoToBufnTmp) {
   BuildLines(501, 2);  // header 501 is line 501, header 502 its closing header
   ASSERT_TRUE(temp_.Exists("BUFN.TMP"));
   EXPECT_EQ(messages.front(), "BUF_PUTNA-Открытие файла");
+  const graphics::LineInfo last = graphics::BUF_LINEINFO(501);
+  EXPECT_EQ(last.start, 1001);
+  EXPECT_EQ(last.last, 1002);
+  EXPECT_EQ(last.colour, 14);
+  EXPECT_EQ(graphics::BUF_LINEINFO(500).last, 1000);
   // Header 501 at items 3, 4, 5 (byte 12), header 502 at byte 24.
   EXPECT_EQ(ItemAt("BUFN.TMP", 12), 1001u);
   EXPECT_EQ(ItemAt("BUFN.TMP", 16), 1u);
   EXPECT_EQ(ItemAt("BUFN.TMP", 20), 14u);
   EXPECT_EQ(ItemAt("BUFN.TMP", 24), 1003u);
   EXPECT_EQ(FileBytes("BUFN.TMP").size(), 36u);
-  const graphics::LineInfo last = graphics::BUF_LINEINFO(501);
-  EXPECT_EQ(last.start, 1001);
-  EXPECT_EQ(last.last, 1002);
-  EXPECT_EQ(last.colour, 14);
-  EXPECT_EQ(graphics::BUF_LINEINFO(500).last, 1000);
 }
 
 TEST_F(DisplayListTest, AClearedListReadsOnlyMemoryAndTheFilesAreReusedFromTheStart) {
   BuildLines(1, 2003);
+  EXPECT_FLOAT_EQ(graphics::BUF_GET(2003).x, 2003.0f);
   const std::vector<std::uint8_t> before = FileBytes("BUF.TMP");
   BuildLines(2, 5);
   EXPECT_EQ(FileBytes("BUF.TMP"), before);  // untouched
   EXPECT_FLOAT_EQ(graphics::BUF_GET(10).x, 10.0f);
   BuildLines(1, 2001);  // point 2001 overwrites the old record in place
+  EXPECT_FLOAT_EQ(graphics::BUF_GET(2001).x, 2001.0f);
   EXPECT_EQ(FileBytes("BUF.TMP").size(), before.size());
   EXPECT_FLOAT_EQ(FloatAt("BUF.TMP", 16), 2001.0f);
   EXPECT_EQ(messages.size(), 1u);  // created once for the run
@@ -227,8 +233,12 @@ TEST_F(DisplayListTest, AFullDiskCutsThePictureAtTheLastStoredPoint) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   std::filesystem::create_symlink("/dev/full", temp_.Path("BUF.TMP"));
   BuildLines(2, 1500);
+  // Written records reach the file in blocks: the failure shows at the latest
+  // when the picture is read back, and the picture is cut there.
+  graphics::OutputDisplayList();
   const graphics::DisplayList& d = graphics::TheDisplayList();
   EXPECT_EQ(d.pointCount, 2000);
+  EXPECT_EQ(d.committedCount, 2);
   EXPECT_EQ(graphics::BUF_LINEINFO(2).last, 2000);
   EXPECT_EQ(messages.back(), "BUF_PUT-Ошибка записи BUF.TMP, рисунок обрезан");
   graphics::ReleaseDisplayList();
@@ -245,6 +255,24 @@ TEST_F(DisplayListTest, AHeaderFileThatCannotBeCreatedKeepsTheLastLineClosed) {
   EXPECT_EQ(last.start, 999);
   EXPECT_EQ(last.last, 1000);
   EXPECT_EQ(messages.back(), "BUF_PUTNA-Файл BUFN.TMP не создан, рисунок обрезан");
+}
+
+TEST_F(DisplayListTest, AFullDiskForHeadersKeepsTheLinesHeldInMemory) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::filesystem::create_symlink("/dev/full", temp_.Path("BUFN.TMP"));
+  BuildLines(600, 2);
+  graphics::OutputDisplayList();
+  const graphics::DisplayList& d = graphics::TheDisplayList();
+  EXPECT_EQ(d.committedCount, 500);
+  EXPECT_EQ(d.pointCount, 1000);
+  EXPECT_EQ(graphics::BUF_LINEINFO(500).last, 1000);
+  EXPECT_EQ(messages.back(), "BUF_PUTNA-Ошибка записи BUFN.TMP, рисунок обрезан");
+  // Later pictures stay within the memory without trying the file again.
+  messages.clear();
+  BuildLines(501, 1);
+  EXPECT_EQ(d.committedCount, 500);
+  EXPECT_EQ(graphics::BUF_LINEINFO(500).last, 500);
+  EXPECT_EQ(messages, (std::vector<std::string>{"BUF_PUTNA-Ошибка записи BUFN.TMP, рисунок обрезан"}));
 }
 
 TEST_F(DisplayListTest, TextsAreCutTo120CharactersAndTheLastSlotIsReused) {
