@@ -1,5 +1,7 @@
 // Costs of the view-control drawing that runs on every key: the grid, the
 // cursor's exclusive-or shape, and the nearest-element search of picking.
+#include "graphics/view_control.h"
+
 #include <benchmark/benchmark.h>
 
 #include "graphics/cursor_input.h"
@@ -8,7 +10,6 @@
 #include "graphics/graphics_kernel.h"
 #include "graphics/grid.h"
 #include "graphics/nearest.h"
-#include "graphics/view_control.h"
 #include "graphics/view_state.h"
 #include "graphics/window_frame.h"
 #include "graphics/window_layout.h"

@@ -33,8 +33,8 @@ ScreenDirection Projected(const Vec3& direction) {
 
 using LineProc = void (*)(int x1, int y1, int x2, int y2);
 
-void DrawAxis(int px, int py, int length, const Vec3& direction, int colour,
-              std::string_view label, LineProc line) {
+void DrawAxis(int px, int py, int length, const Vec3& direction, int colour, std::string_view label,
+              LineProc line) {
   const ScreenDirection d = Projected(direction);
   platform::SetColor(colour);
   line(px, py, px + RoundHalfEven(length * d.dx), py + RoundHalfEven(length * d.dy));

@@ -67,9 +67,7 @@ platform::ScreenPoint PixelToScreen(const CursorRun& run, int px, int py) {
 
 Point3 CursorWorld(const CursorRun& run) { return LocalToWorld(run.lx, run.ly, run.lz); }
 
-void KeepPoint(const CursorRun& run) {
-  TheViewState().workingPlane.cursorPoint = CursorWorld(run);
-}
+void KeepPoint(const CursorRun& run) { TheViewState().workingPlane.cursorPoint = CursorWorld(run); }
 
 void TakeKeptPoint(CursorRun& run) {
   const Point3 local = WorldToLocal(TheViewState().workingPlane.cursorPoint);
@@ -148,14 +146,29 @@ bool MoveByKey(CursorRun& run, unsigned char code) {
   float ly = run.ly;
   float lz = run.lz;
   switch (code) {
-    case kExtUp: ly = Snapped(ly, c.stepY, c.stepY); break;
-    case kExtDown: ly = Snapped(ly, -c.stepY, c.stepY); break;
-    case kExtRight: lx = Snapped(lx, c.stepX, c.stepX); break;
-    case kExtLeft: lx = Snapped(lx, -c.stepX, c.stepX); break;
-    case kExtShiftUp: lz = Snapped(lz, c.stepZ, c.stepZ); break;
-    case kExtShiftDown: lz = Snapped(lz, -c.stepZ, c.stepZ); break;
-    case kExtEnd: lz = 0.0f; break;
-    default: return false;
+    case kExtUp:
+      ly = Snapped(ly, c.stepY, c.stepY);
+      break;
+    case kExtDown:
+      ly = Snapped(ly, -c.stepY, c.stepY);
+      break;
+    case kExtRight:
+      lx = Snapped(lx, c.stepX, c.stepX);
+      break;
+    case kExtLeft:
+      lx = Snapped(lx, -c.stepX, c.stepX);
+      break;
+    case kExtShiftUp:
+      lz = Snapped(lz, c.stepZ, c.stepZ);
+      break;
+    case kExtShiftDown:
+      lz = Snapped(lz, -c.stepZ, c.stepZ);
+      break;
+    case kExtEnd:
+      lz = 0.0f;
+      break;
+    default:
+      return false;
   }
   if (!PixelInWindow(LocalToPixel(lx, ly, lz))) return true;
   Hide(run);
@@ -176,15 +189,26 @@ void ChangeViewByKey(CursorRun& run, unsigned char code) {
   Hide(run);
   const Point3 v = CursorViewPoint(run);
   switch (code) {
-    case kExtPageUp: ScaleViewAboutCentre(true, kCursorZoom); break;
-    case kExtPageDown: ScaleViewAboutCentre(false, kCursorZoom); break;
-    case kExtWheelForward: ZoomAbout(v.x, v.y, v.z, kCursorZoom); break;
-    case kExtWheelBack: ZoomAbout(v.x, v.y, v.z, 1.0f / kCursorZoom); break;
+    case kExtPageUp:
+      ScaleViewAboutCentre(true, kCursorZoom);
+      break;
+    case kExtPageDown:
+      ScaleViewAboutCentre(false, kCursorZoom);
+      break;
+    case kExtWheelForward:
+      ZoomAbout(v.x, v.y, v.z, kCursorZoom);
+      break;
+    case kExtWheelBack:
+      ZoomAbout(v.x, v.y, v.z, 1.0f / kCursorZoom);
+      break;
     case kExtCtrlLeft:
     case kExtCtrlRight:
     case kExtCtrlUp:
-    case kExtCtrlDown: ShiftViewByArrow(code); break;
-    default: break;
+    case kExtCtrlDown:
+      ShiftViewByArrow(code);
+      break;
+    default:
+      break;
   }
   RestoreView(1, 0);
   Redraw();
@@ -243,12 +267,35 @@ bool IsStepMenuKey(unsigned char key) {
 // The view commands that work inside the cursor.
 bool IsCursorViewCommand(unsigned char key) {
   switch (key) {
-    case 2: case 4: case 5: case kTab: case 11: case 14: case 17: case 18: case 22:
-    case '!': case '$': case '%': case '@':
-    case 'B': case 'b': case 0x88: case 0xA8:
-    case 'R': case 'r': case 0x8A: case 0xAA:
-    case 'V': case 'v': case 0x8C: case 0xAC:
-    case 'Z': case 'z': case 0x9F: case 0xEF:
+    case 2:
+    case 4:
+    case 5:
+    case kTab:
+    case 11:
+    case 14:
+    case 17:
+    case 18:
+    case 22:
+    case '!':
+    case '$':
+    case '%':
+    case '@':
+    case 'B':
+    case 'b':
+    case 0x88:
+    case 0xA8:
+    case 'R':
+    case 'r':
+    case 0x8A:
+    case 0xAA:
+    case 'V':
+    case 'v':
+    case 0x8C:
+    case 0xAC:
+    case 'Z':
+    case 'z':
+    case 0x9F:
+    case 0xEF:
       return true;
     default:
       return false;
@@ -270,22 +317,37 @@ enum class KeyResult { kContinue, kEnd };
 
 KeyResult HandleCharacter(CursorRun& run, unsigned char key) {
   switch (key) {
-    case ',': TurnCrosshair(run, 15.0); return KeyResult::kContinue;
-    case '.': TurnCrosshair(run, -15.0); return KeyResult::kContinue;
-    case '<': TurnCrosshair(run, 1.0); return KeyResult::kContinue;
-    case '>': TurnCrosshair(run, -1.0); return KeyResult::kContinue;
+    case ',':
+      TurnCrosshair(run, 15.0);
+      return KeyResult::kContinue;
+    case '.':
+      TurnCrosshair(run, -15.0);
+      return KeyResult::kContinue;
+    case '<':
+      TurnCrosshair(run, 1.0);
+      return KeyResult::kContinue;
+    case '>':
+      TurnCrosshair(run, -1.0);
+      return KeyResult::kContinue;
     case '+':
-    case '=': ScaleSteps(4.0f); return KeyResult::kContinue;
+    case '=':
+      ScaleSteps(4.0f);
+      return KeyResult::kContinue;
     case '-':
-    case '_': ScaleSteps(0.25f); return KeyResult::kContinue;
+    case '_':
+      ScaleSteps(0.25f);
+      return KeyResult::kContinue;
     case '/': {
       int& steering = TheCursorState().mouseSteering;
       steering = 1 - steering;
       return KeyResult::kContinue;
     }
     case '(':
-    case ')': ZoomKey(run, key); return KeyResult::kEnd;
-    default: break;
+    case ')':
+      ZoomKey(run, key);
+      return KeyResult::kEnd;
+    default:
+      break;
   }
   if (IsStepMenuKey(key)) {
     StepKey();

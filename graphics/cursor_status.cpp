@@ -26,8 +26,7 @@ std::array<std::string, 4> CursorStatusLines(float lx, float ly, float lz) {
     return std::string(local) + ui::FormatNumber(l, 8, 3) + axis + ui::FormatNumber(w, 8, 3);
   };
   return {line("Xr", lx, " X", world.x), line("Yr", ly, " Y", world.y),
-          line("Zr", lz, " Z", world.z),
-          TheCursorState().mouseSteering != 0 ? mouseOff : mouseOn};
+          line("Zr", lz, " Z", world.z), TheCursorState().mouseSteering != 0 ? mouseOff : mouseOn};
 }
 
 void CursorStatus(float lx, float ly, float lz) {

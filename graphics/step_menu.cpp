@@ -36,23 +36,41 @@ void StepMenu(std::string_view title, float& value, unsigned char& key) {
       ui::ToCp866(" 3   0,1 мм            6   0,5 мм            9 Ввести число");
 
   const ui::PanelLineTexts previous = ui::RememberPanelLines();
-  ui::ShowStatusLine(0, std::string(12, ' ') + std::string(title) + "  " +
-                            ui::FormatNumber(value, 6, 3) + choose);
+  ui::ShowStatusLine(
+      0, std::string(12, ' ') + std::string(title) + "  " + ui::FormatNumber(value, 6, 3) + choose);
   ui::ShowStatusLine(1, line1);
   ui::ShowStatusLine(2, line2);
   ui::ShowStatusLine(3, line3);
 
   key = ui::ReadAnswerKey();
   switch (key) {
-    case '0': value = 0.0f; break;
-    case '1': value = 1.0f; break;
-    case '2': value = 2.0f; break;
-    case '3': value = 0.1f; break;
-    case '4': value = 4.0f; break;
-    case '5': value = 5.0f; break;
-    case '6': value = 0.5f; break;
-    case '7': value = 10.0f; break;
-    case '8': value = 100.0f; break;
+    case '0':
+      value = 0.0f;
+      break;
+    case '1':
+      value = 1.0f;
+      break;
+    case '2':
+      value = 2.0f;
+      break;
+    case '3':
+      value = 0.1f;
+      break;
+    case '4':
+      value = 4.0f;
+      break;
+    case '5':
+      value = 5.0f;
+      break;
+    case '6':
+      value = 0.5f;
+      break;
+    case '7':
+      value = 10.0f;
+      break;
+    case '8':
+      value = 100.0f;
+      break;
     default:
       if (key == '9' || IsKeyX(key)) {
         int status = ui::kEntryEmpty;

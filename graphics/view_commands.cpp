@@ -38,13 +38,38 @@ constexpr unsigned char kCtrlZ = 26;
 // Cyrillic letter on the same key; 0 for other keys.
 char CommandLetter(unsigned char key) {
   switch (key) {
-    case 'B': case 'b': case 0x88: case 0xA8: return 'B';
-    case 'R': case 'r': case 0x8A: case 0xAA: return 'R';
-    case 'V': case 'v': case 0x8C: case 0xAC: return 'V';
-    case 'Z': case 'z': case 0x9F: case 0xEF: return 'Z';
-    case 'E': case 'e': case 0x93: case 0xE3: return 'E';
-    case 'G': case 'g': case 0x8F: case 0xAF: return 'G';
-    default: return 0;
+    case 'B':
+    case 'b':
+    case 0x88:
+    case 0xA8:
+      return 'B';
+    case 'R':
+    case 'r':
+    case 0x8A:
+    case 0xAA:
+      return 'R';
+    case 'V':
+    case 'v':
+    case 0x8C:
+    case 0xAC:
+      return 'V';
+    case 'Z':
+    case 'z':
+    case 0x9F:
+    case 0xEF:
+      return 'Z';
+    case 'E':
+    case 'e':
+    case 0x93:
+    case 0xE3:
+      return 'E';
+    case 'G':
+    case 'g':
+    case 0x8F:
+    case 0xAF:
+      return 'G';
+    default:
+      return 0;
   }
 }
 
@@ -64,8 +89,12 @@ void DrawPlaneMarks() {
 
 void CommandByLetter(char letter) {
   switch (letter) {
-    case 'B': FitCurrentWindow(); break;
-    case 'R': FullRepaint(); break;
+    case 'B':
+      FitCurrentWindow();
+      break;
+    case 'R':
+      FullRepaint();
+      break;
     case 'V':
       RecallViewMenu();
       SaveView(1, 0);
@@ -73,13 +102,18 @@ void CommandByLetter(char letter) {
       Redraw();
       RestoreView(1, 0);
       break;
-    case 'Z': ZoomWindow(); break;
+    case 'Z':
+      ZoomWindow();
+      break;
     case 'E':
       AlignPlaneWithScreen();
       Redraw();
       break;
-    case 'G': PlaneDepthCommand(); break;
-    default: break;
+    case 'G':
+      PlaneDepthCommand();
+      break;
+    default:
+      break;
   }
 }
 
@@ -88,10 +122,27 @@ void CommandByLetter(char letter) {
 bool IsViewCommand(unsigned char key) {
   if (CommandLetter(key) != 0) return true;
   switch (key) {
-    case kCtrlB: case kCtrlD: case kCtrlE: case kTab: case kCtrlK: case kCtrlN:
-    case kCtrlQ: case kCtrlR: case kCtrlV: case kCtrlZ:
-    case ',': case '<': case '.': case '>': case '!': case '@': case '$':
-    case '/': case '%': case ';': case '?':
+    case kCtrlB:
+    case kCtrlD:
+    case kCtrlE:
+    case kTab:
+    case kCtrlK:
+    case kCtrlN:
+    case kCtrlQ:
+    case kCtrlR:
+    case kCtrlV:
+    case kCtrlZ:
+    case ',':
+    case '<':
+    case '.':
+    case '>':
+    case '!':
+    case '@':
+    case '$':
+    case '/':
+    case '%':
+    case ';':
+    case '?':
       return true;
     default:
       return false;
@@ -129,10 +180,18 @@ void ViewKey(unsigned char key) {
   }
   ViewControl& control = TheViewControl();
   switch (key) {
-    case kCtrlB: FitLayout(); break;
-    case kCtrlR: RedrawLayout(); break;
-    case kCtrlN: Redraw(); break;
-    case kCtrlV: SaveViewMenu(); break;
+    case kCtrlB:
+      FitLayout();
+      break;
+    case kCtrlR:
+      RedrawLayout();
+      break;
+    case kCtrlN:
+      Redraw();
+      break;
+    case kCtrlV:
+      SaveViewMenu();
+      break;
     case kCtrlE:
       AlignPlaneWithScreen();
       Redraw();
@@ -153,12 +212,22 @@ void ViewKey(unsigned char key) {
       control.ArrowMode = 0;
       SetShiftStep(8);
       break;
-    case '!': SingleWindowLayout(); break;
-    case '@': TwoWindowLayout(); break;
-    case '$': FourWindowLayout(); break;
-    case kTab: NextWindow(); break;
+    case '!':
+      SingleWindowLayout();
+      break;
+    case '@':
+      TwoWindowLayout();
+      break;
+    case '$':
+      FourWindowLayout();
+      break;
+    case kTab:
+      NextWindow();
+      break;
     case '/':
-    case '%': SwitchMenuType(); break;
+    case '%':
+      SwitchMenuType();
+      break;
     case ';':
       if (control.backgroundDialog != nullptr) {
         unsigned char dialogKey = key;
@@ -181,11 +250,14 @@ void ViewKey(unsigned char key) {
       Redraw();
       break;
     }
-    case kCtrlD: WID_DELLAST(); break;
+    case kCtrlD:
+      WID_DELLAST();
+      break;
     case kCtrlZ:
       if (control.exitHook != nullptr) control.exitHook();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

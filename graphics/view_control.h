@@ -42,8 +42,8 @@ struct ViewControl {
   // after ">"); it holds for every window and every redraw.
   int shiftDivisor = 4;
   GridSettings grid{};
-  int triadShown = 1;       // axes triad in the bottom-left corner
-  int planeAxesShown = 1;   // axes of the working plane at its origin
+  int triadShown = 1;      // axes triad in the bottom-left corner
+  int planeAxesShown = 1;  // axes of the working plane at its origin
   // Frame of the working plane, drawn by planeFrame when set. The program
   // starts without it.
   int planeFrameShown = 0;

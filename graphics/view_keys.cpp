@@ -44,8 +44,7 @@ void ZoomAboutMouse(float factor) {
 void MouseZoomKey(unsigned char key) {
   const platform::MouseState mouse = platform::MousePos();
   const DrawingArea& area = TheViewState().drawingArea;
-  if (mouse.x < area.left || mouse.x > area.right || mouse.y < area.top ||
-      mouse.y > area.bottom) {
+  if (mouse.x < area.left || mouse.x > area.right || mouse.y < area.top || mouse.y > area.bottom) {
     return;
   }
   if (key == '_') ZoomAboutMouse(1.0f / kMouseZoom);
@@ -53,9 +52,7 @@ void MouseZoomKey(unsigned char key) {
   Redraw();
 }
 
-bool IsGridKey(unsigned char key) {
-  return key == 'X' || key == 'x' || key == 0x97 || key == 0xE7;
-}
+bool IsGridKey(unsigned char key) { return key == 'X' || key == 'x' || key == 0x97 || key == 0xE7; }
 
 void GridStepKey() {
   GridSettings& grid = TheViewControl().grid;
@@ -76,21 +73,31 @@ enum class Arrow { kNone, kUp, kDown, kLeft, kRight };
 
 Arrow PlainArrow(unsigned char code) {
   switch (code) {
-    case kExtUp: return Arrow::kUp;
-    case kExtDown: return Arrow::kDown;
-    case kExtLeft: return Arrow::kLeft;
-    case kExtRight: return Arrow::kRight;
-    default: return Arrow::kNone;
+    case kExtUp:
+      return Arrow::kUp;
+    case kExtDown:
+      return Arrow::kDown;
+    case kExtLeft:
+      return Arrow::kLeft;
+    case kExtRight:
+      return Arrow::kRight;
+    default:
+      return Arrow::kNone;
   }
 }
 
 Arrow CtrlArrow(unsigned char code) {
   switch (code) {
-    case kExtCtrlUp: return Arrow::kUp;
-    case kExtCtrlDown: return Arrow::kDown;
-    case kExtCtrlLeft: return Arrow::kLeft;
-    case kExtCtrlRight: return Arrow::kRight;
-    default: return Arrow::kNone;
+    case kExtCtrlUp:
+      return Arrow::kUp;
+    case kExtCtrlDown:
+      return Arrow::kDown;
+    case kExtCtrlLeft:
+      return Arrow::kLeft;
+    case kExtCtrlRight:
+      return Arrow::kRight;
+    default:
+      return Arrow::kNone;
   }
 }
 
@@ -98,22 +105,40 @@ void Shift(Arrow arrow) {
   ViewState& v = TheViewState();
   const ShiftStep& step = v.shiftStep;
   switch (arrow) {
-    case Arrow::kUp: v.centreY -= static_cast<float>(step.ShiftY) * v.scaleY; break;
-    case Arrow::kDown: v.centreY += static_cast<float>(step.ShiftY) * v.scaleY; break;
-    case Arrow::kLeft: v.centreX += static_cast<float>(step.ShiftX) * v.scaleX; break;
-    case Arrow::kRight: v.centreX -= static_cast<float>(step.ShiftX) * v.scaleX; break;
-    case Arrow::kNone: break;
+    case Arrow::kUp:
+      v.centreY -= static_cast<float>(step.ShiftY) * v.scaleY;
+      break;
+    case Arrow::kDown:
+      v.centreY += static_cast<float>(step.ShiftY) * v.scaleY;
+      break;
+    case Arrow::kLeft:
+      v.centreX += static_cast<float>(step.ShiftX) * v.scaleX;
+      break;
+    case Arrow::kRight:
+      v.centreX -= static_cast<float>(step.ShiftX) * v.scaleX;
+      break;
+    case Arrow::kNone:
+      break;
   }
 }
 
 void Rotate(Arrow arrow) {
   const RotationStep r = TheViewControl().rotationStep;
   switch (arrow) {
-    case Arrow::kUp: RotateView(1, -r.s, r.c); break;
-    case Arrow::kDown: RotateView(1, r.s, r.c); break;
-    case Arrow::kLeft: RotateView(2, r.s, r.c); break;
-    case Arrow::kRight: RotateView(2, -r.s, r.c); break;
-    case Arrow::kNone: break;
+    case Arrow::kUp:
+      RotateView(1, -r.s, r.c);
+      break;
+    case Arrow::kDown:
+      RotateView(1, r.s, r.c);
+      break;
+    case Arrow::kLeft:
+      RotateView(2, r.s, r.c);
+      break;
+    case Arrow::kRight:
+      RotateView(2, -r.s, r.c);
+      break;
+    case Arrow::kNone:
+      break;
   }
 }
 
@@ -142,15 +167,28 @@ void ApplyExtendedViewKey(unsigned char code) {
   const ViewControl& control = TheViewControl();
   const RotationStep r = control.rotationStep;
   switch (code) {
-    case kExtWheelForward: ZoomAboutMouse(kWheelZoom); return;
-    case kExtWheelBack: ZoomAboutMouse(1.0f / kWheelZoom); return;
-    case kExtPageUp: ScaleViewAboutCentre(true, kPageZoom); return;
-    case kExtPageDown: ScaleViewAboutCentre(false, kPageZoom); return;
+    case kExtWheelForward:
+      ZoomAboutMouse(kWheelZoom);
+      return;
+    case kExtWheelBack:
+      ZoomAboutMouse(1.0f / kWheelZoom);
+      return;
+    case kExtPageUp:
+      ScaleViewAboutCentre(true, kPageZoom);
+      return;
+    case kExtPageDown:
+      ScaleViewAboutCentre(false, kPageZoom);
+      return;
     case kExtShiftUp:
-    case kExtShiftLeft: RotateView(3, r.s, r.c); return;
+    case kExtShiftLeft:
+      RotateView(3, r.s, r.c);
+      return;
     case kExtShiftRight:
-    case kExtShiftDown: RotateView(3, -r.s, r.c); return;
-    default: break;
+    case kExtShiftDown:
+      RotateView(3, -r.s, r.c);
+      return;
+    default:
+      break;
   }
   const Arrow plain = PlainArrow(code);
   const Arrow ctrl = CtrlArrow(code);

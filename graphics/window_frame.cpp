@@ -26,9 +26,9 @@ constexpr int kFilledHeight = 8;
 void ComputeScreenAreas() {
   ui::ComputeMenuLayout();
   ViewState& v = TheViewState();
-  v.drawingArea = ComputeDrawingArea(platform::GetMaxX(), platform::GetMaxY(),
-                                     ui::TheMenuState().layout.panelHeight,
-                                     TheViewControl().buttonPanelShown);
+  v.drawingArea =
+      ComputeDrawingArea(platform::GetMaxX(), platform::GetMaxY(),
+                         ui::TheMenuState().layout.panelHeight, TheViewControl().buttonPanelShown);
 }
 
 void ApplyShiftDivisor() {

@@ -46,9 +46,7 @@ void RubberRectangle(float lx, float ly, float lz) {
   EndXorDrawing();
 }
 
-bool IsCancelKey(unsigned char key) {
-  return key == 13 || key == 27 || key == '[' || key == ']';
-}
+bool IsCancelKey(unsigned char key) { return key == 13 || key == 27 || key == '[' || key == ']'; }
 
 // One corner from the cursor; false when the user cancelled.
 bool PointCorner(const char* prompt, Point3& corner) {
@@ -73,8 +71,8 @@ bool ZoomWindow() {
   CursorShape = RubberRectangle;
   Point3 second{};
   if (!PointCorner("Окно. Укажите другой угол", second)) return false;
-  ZoomRect(std::min(first.x, second.x), std::min(first.y, second.y),
-           std::max(first.x, second.x), std::max(first.y, second.y));
+  ZoomRect(std::min(first.x, second.x), std::min(first.y, second.y), std::max(first.x, second.x),
+           std::max(first.y, second.y));
   SaveView(2, TheViewState().currentWindow);
   SaveView(1, 0);
   Redraw();

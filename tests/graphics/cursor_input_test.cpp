@@ -39,9 +39,7 @@ class Cursor : public ViewScreen {
     PlanView();
   }
 
-  static void PutCursor(float x, float y, float z) {
-    View().workingPlane.cursorPoint = {x, y, z};
-  }
+  static void PutCursor(float x, float y, float z) { View().workingPlane.cursorPoint = {x, y, z}; }
 
   static Input Run(std::string_view script) {
     Keys(script);
@@ -238,8 +236,8 @@ TEST_F(Cursor, CrosshairTurnsByFifteenAndOneDegrees) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Run(c.keys);
-    EXPECT_NEAR(graphics::TheCursorState().CursorAngle * 180.0 / 3.14159265358979323846,
-                c.degrees, 1e-9);
+    EXPECT_NEAR(graphics::TheCursorState().CursorAngle * 180.0 / 3.14159265358979323846, c.degrees,
+                1e-9);
   }
 }
 

@@ -47,12 +47,12 @@ TEST_F(Grid, DensityFollowsTheNodesPerWindowWidth) {
       {1.9f, 16, 1.0f, 1, GridDensity::kNone},     // finer than 2 pixels
       {10.0f, 16, 5.0f, 1, GridDensity::kNone},    // 10 units are 2 pixels
       {10.0f, 16, 4.9f, 1, GridDensity::kSparse},
-      {0.0f, 16, 1.0f, 1, GridDensity::kNone},     // step 0 hides the grid
-      {20.0f, 16, 1.0f, 0, GridDensity::kNone},    // switched off
+      {0.0f, 16, 1.0f, 1, GridDensity::kNone},   // step 0 hides the grid
+      {20.0f, 16, 1.0f, 0, GridDensity::kNone},  // switched off
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "step " << c.step << " density " << c.density
-                                    << " scale " << c.scale);
+    SCOPED_TRACE(testing::Message()
+                 << "step " << c.step << " density " << c.density << " scale " << c.scale);
     graphics::GridSettings& grid = graphics::TheViewControl().grid;
     grid.stepX = grid.stepY = c.step;
     grid.density = c.density;

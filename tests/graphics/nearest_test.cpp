@@ -57,16 +57,16 @@ TEST_F(Nearest, FindsTheNearestSegmentPointFaceEdgeOrText) {
     float distanceSquared;
   };
   const Case cases[] = {
-      {50, 3, 1, 1, 9},           // on the first segment's perpendicular
-      {104, 60, 1, 2, 16},        // second segment
-      {-3, -4, 1, 1, 25},         // beyond the first end: distance to the end
-      {170, 200, 2, 4, 14400},    // between the pairs: the gap is no segment
-      {320, 205, 2, 6, 25},       // second pair
-      {200, 52, 5, 13, 4},        // a point; the later of two equal ones wins
-      {450, 2, 4, 9, 9},          // face edge at y = 5 after shrinking
-      {408, 50, 4, 12, 9},        // left edge at x = 405
-      {30, -92, 0, 1, 4},         // text: the top edge of its box
-      {30, -101, 0, 1, 1},        // text: the base line
+      {50, 3, 1, 1, 9},         // on the first segment's perpendicular
+      {104, 60, 1, 2, 16},      // second segment
+      {-3, -4, 1, 1, 25},       // beyond the first end: distance to the end
+      {170, 200, 2, 4, 14400},  // between the pairs: the gap is no segment
+      {320, 205, 2, 6, 25},     // second pair
+      {200, 52, 5, 13, 4},      // a point; the later of two equal ones wins
+      {450, 2, 4, 9, 9},        // face edge at y = 5 after shrinking
+      {408, 50, 4, 12, 9},      // left edge at x = 405
+      {30, -92, 0, 1, 4},       // text: the top edge of its box
+      {30, -101, 0, 1, 1},      // text: the base line
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.vx << ", " << c.vy << ")");
@@ -107,11 +107,9 @@ TEST_F(Nearest, NearestEndPrefersTheFirstPointOnATie) {
     float y;
   };
   const Case cases[] = {
-      {90, 90, 1, 2, 100, 100},
-      {10, 10, 1, 1, 0, 0},
-      {100, 0, 1, 1, 0, 0},  // equally far from both ends
-      {340, 0, 2, 2, 350, 200},
-      {0, 0, 3, 1, 200, 50},  // a single point is both ends
+      {90, 90, 1, 2, 100, 100}, {10, 10, 1, 1, 0, 0},
+      {100, 0, 1, 1, 0, 0},                             // equally far from both ends
+      {340, 0, 2, 2, 350, 200}, {0, 0, 3, 1, 200, 50},  // a single point is both ends
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.vx << ", " << c.vy << ") of " << c.polyline);

@@ -1,5 +1,7 @@
 // Saved and standard views (V, Ctrl-V), the zoom window (Z), the redraw
 // pipeline and the window frame.
+#include "graphics/view_commands.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 
 #include "graphics/cursor_shape.h"
 #include "graphics/redraw.h"
-#include "graphics/view_commands.h"
 #include "graphics/view_keys.h"
 #include "graphics/view_state.h"
 #include "graphics/window_layout.h"
@@ -121,7 +122,8 @@ TEST_F(ViewCommands, ZoomWindowCornersMayComeInAnyOrder) {
 }
 
 TEST_F(ViewCommands, ZoomWindowIsCancelledAtEitherCorner) {
-  for (const char* keys : {"Z{Esc}", "Z{Click 100 100}[", "Z]", "Z{Click 100 100}{RClick 300 200}"}) {
+  for (const char* keys :
+       {"Z{Esc}", "Z{Click 100 100}[", "Z]", "Z{Click 100 100}{RClick 300 200}"}) {
     SCOPED_TRACE(keys);
     Keys(keys);
     ReadViewKey();

@@ -84,10 +84,10 @@ TEST_F(ViewKeys, ArrowsShiftByAQuarterOrAnEighthOfTheWindow) {
     int dy;
   };
   const Case cases[] = {
-      {".{Left}", -200, 0},   {".{Right}", 200, 0}, {".{Up}", 0, -130},
-      {".{Down}", 0, 130},    {">{Left}", -100, 0}, {">{Up}", 0, -65},
+      {".{Left}", -200, 0},       {".{Right}", 200, 0}, {".{Up}", 0, -130},
+      {".{Down}", 0, 130},        {">{Left}", -100, 0}, {">{Up}", 0, -65},
       {">{Left}{Left}", -200, 0},  // the eighth outlives the redraw
-      {"{Ctrl-Left}", -200, 0},  // arrow mode 1: Ctrl+arrows shift
+      {"{Ctrl-Left}", -200, 0},    // arrow mode 1: Ctrl+arrows shift
       {"{Ctrl-Down}", 0, 130},
   };
   for (const Case& c : cases) {
@@ -174,8 +174,8 @@ TEST_F(ViewKeys, OtherKeysAreReturnedUnchanged) {
   for (const char* keys : {"7", "q", "{Enter}", "{Esc}", "]"}) {
     SCOPED_TRACE(keys);
     Keys(keys);
-    const unsigned char expected = static_cast<unsigned char>(
-        platform::ParseKeyScript(keys).items[0].bytes[0]);
+    const unsigned char expected =
+        static_cast<unsigned char>(platform::ParseKeyScript(keys).items[0].bytes[0]);
     EXPECT_EQ(ReadViewKey(), expected);
   }
   EXPECT_EQ(pictures, 0);
