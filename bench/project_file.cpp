@@ -24,7 +24,8 @@ std::unique_ptr<model::Project> FullProject() {
     for (int t = 1; t <= 4; ++t) wall.tiers[t] = wall.tiers[1];
     wall.nOpenings = model::kMaxOpenings;
     for (int k = 1; k <= model::kMaxOpenings; ++k) {
-      wall.openings[k] = model::Opening{1.5f * static_cast<float>(k), 14.0f, -1, 10.25f, 28.0f, 0.0f};
+      wall.openings[k] =
+          model::Opening{1.5f * static_cast<float>(k), 14.0f, -1, 10.25f, 28.0f, 0.0f};
     }
     wall.nDowels = model::kMaxDowels;
     for (int k = 1; k <= model::kMaxDowels; ++k) {

@@ -8,7 +8,8 @@ namespace model {
 const std::string& HeadingLine(Heading heading) {
   static const std::array<std::string, kHeadingTexts.size()> lines = [] {
     std::array<std::string, kHeadingTexts.size()> converted;
-    for (std::size_t i = 0; i < kHeadingTexts.size(); ++i) converted[i] = ui::ToCp866(kHeadingTexts[i]);
+    for (std::size_t i = 0; i < kHeadingTexts.size(); ++i)
+      converted[i] = ui::ToCp866(kHeadingTexts[i]);
     return converted;
   }();
   return lines[static_cast<std::size_t>(heading)];

@@ -14,10 +14,23 @@ inline constexpr int kProjectFileVersion = 4;
 // Heading lines, written as they stand (in code page 866) and skipped whole on
 // reading.
 enum class Heading {
-  XAxes, XAxisColumns, YAxes, YAxisColumns, Walls, WallColumns,
-  TierBlock, TierColumns, EndCodeColumns,
-  OpeningBlock, OpeningColumns, DowelBlock, DowelColumns,
-  Beams, BeamColumns, OpeningTypes, OpeningTypeColumns,
+  XAxes,
+  XAxisColumns,
+  YAxes,
+  YAxisColumns,
+  Walls,
+  WallColumns,
+  TierBlock,
+  TierColumns,
+  EndCodeColumns,
+  OpeningBlock,
+  OpeningColumns,
+  DowelBlock,
+  DowelColumns,
+  Beams,
+  BeamColumns,
+  OpeningTypes,
+  OpeningTypeColumns,
 };
 
 inline constexpr std::array<std::string_view, 17> kHeadingTexts = {
@@ -64,8 +77,8 @@ inline constexpr std::string_view kFirst = "";
 inline constexpr std::array kVersionLine = {I(3, kFirst)};
 // sectionHeight, sectionWidth, endProjection, lowerFamily, halfBottomLog,
 // halfTopLog, notchMode
-inline constexpr std::array kSettingsLine = {F(8, 2, kFirst), F(8, 2), F(8, 2), I(6),
-                                             I(6),            I(6),    I(6)};
+inline constexpr std::array kSettingsLine = {
+    F(8, 2, kFirst), F(8, 2), F(8, 2), I(6), I(6), I(6), I(6)};
 inline constexpr std::array kAxisCountLine = {I(8, kFirst)};
 // index, position, side
 inline constexpr std::array kAxisLine = {I(5, kFirst), F(8, 3), I(3)};

@@ -163,7 +163,8 @@ class ProjectReader {
       LineReader r;
       int index = 0;
       if (!(Line(r, what + " " + std::to_string(i)) && Int(r, index, what + " number") &&
-            Real(r, axes[i].position, what + " position") && Int(r, axes[i].side, what + " side"))) {
+            Real(r, axes[i].position, what + " position") &&
+            Int(r, axes[i].side, what + " side"))) {
         return false;
       }
     }
@@ -278,7 +279,8 @@ class ProjectReader {
       int index = 0;
       if (!(Line(r, block + " opening " + std::to_string(k)) &&
             Int(r, index, "the opening number") && Real(r, o.offset, "the opening offset") &&
-            Real(r, o.sillHeight, "the sill height") && Int(r, o.openingKind, "the opening kind"))) {
+            Real(r, o.sillHeight, "the sill height") &&
+            Int(r, o.openingKind, "the opening kind"))) {
         return false;
       }
       if (o.openingKind > kMaxOpeningTypes) {
@@ -324,8 +326,8 @@ class ProjectReader {
       int index = 0;
       if (!(Line(r, "beam " + std::to_string(b)) && Int(r, index, "the beam number") &&
             Int(r, beam.direction, "the beam direction") &&
-            Real(r, beam.fixedCoordinate, "the beam's X,Y") && Real(r, beam.height, "the beam's Z") &&
-            Int(r, beam.axis1, "the beam's first axis") &&
+            Real(r, beam.fixedCoordinate, "the beam's X,Y") &&
+            Real(r, beam.height, "the beam's Z") && Int(r, beam.axis1, "the beam's first axis") &&
             Int(r, beam.axis2, "the beam's second axis") &&
             Real(r, beam.overhang1, "the beam's start overhang") &&
             Real(r, beam.overhang2, "the beam's end overhang"))) {
@@ -345,8 +347,8 @@ class ProjectReader {
       LineReader r;
       int index = 0;
       if (!(Line(r, "opening type " + std::to_string(t)) &&
-            Int(r, index, "the opening type number") &&
-            Real(r, type.width, "the opening width") && Real(r, type.height, "the opening height"))) {
+            Int(r, index, "the opening type number") && Real(r, type.width, "the opening width") &&
+            Real(r, type.height, "the opening height"))) {
         return false;
       }
       const std::string_view name = r.RestAfterOneCharacter();
@@ -372,8 +374,8 @@ class ProjectReader {
 
   bool AxisIndex(int index, int count, const char* family) {
     if (index >= 1 && index <= count) return true;
-    return Fail(std::string("wall ") + family + " axis " + std::to_string(index) + " outside 1 .. " +
-                std::to_string(count));
+    return Fail(std::string("wall ") + family + " axis " + std::to_string(index) +
+                " outside 1 .. " + std::to_string(count));
   }
 
   // --- lines and numbers ---

@@ -34,9 +34,11 @@ class FileText {
   void Line(std::span<const FieldFormat> formats, std::initializer_list<Value> values,
             std::string_view tail = {}) {
     const Value* value = values.begin();
-    if (values.size() != formats.size()) InvariantFailed("project file line", int(values.size()), int(formats.size()));
+    if (values.size() != formats.size())
+      InvariantFailed("project file line", int(values.size()), int(formats.size()));
     for (const FieldFormat& f : formats) {
-      if (value->isReal != f.isReal) InvariantFailed("project file field", int(value - values.begin()) + 1, int(formats.size()));
+      if (value->isReal != f.isReal)
+        InvariantFailed("project file field", int(value - values.begin()) + 1, int(formats.size()));
       text_ += f.before;
       text_ += f.isReal ? ui::FormatNumber(value->real, f.width, f.decimals)
                         : ui::FormatInteger(value->integer, f.width);
@@ -69,20 +71,22 @@ std::string WriteProject(const Project& p, std::string_view title) {
   out.Line(Heading::XAxes);
   out.Line(kAxisCountLine, {p.nXAxes});
   out.Line(Heading::XAxisColumns);
-  for (int i = 1; i <= p.nXAxes; ++i) out.Line(kAxisLine, {i, p.xAxes[i].position, p.xAxes[i].side});
+  for (int i = 1; i <= p.nXAxes; ++i)
+    out.Line(kAxisLine, {i, p.xAxes[i].position, p.xAxes[i].side});
   out.Line(Heading::YAxes);
   out.Line(kAxisCountLine, {p.nYAxes});
   out.Line(Heading::YAxisColumns);
-  for (int i = 1; i <= p.nYAxes; ++i) out.Line(kAxisLine, {i, p.yAxes[i].position, p.yAxes[i].side});
+  for (int i = 1; i <= p.nYAxes; ++i)
+    out.Line(kAxisLine, {i, p.yAxes[i].position, p.yAxes[i].side});
 
   out.Line(Heading::Walls);
   out.Line(kWallCountLine, {p.nWalls});
   out.Line(Heading::WallColumns);
   for (int w = 1; w <= p.nWalls; ++w) {
     const Wall& wall = p.walls[w];
-    out.Line(kWallLine, {w, wall.family, wall.xFrom, wall.xTo, wall.yFrom, wall.yTo,
-                         wall.firstCourse, wall.lastCourse, wall.sectionWidth, wall.courseHeight,
-                         wall.wallCode});
+    out.Line(kWallLine,
+             {w, wall.family, wall.xFrom, wall.xTo, wall.yFrom, wall.yTo, wall.firstCourse,
+              wall.lastCourse, wall.sectionWidth, wall.courseHeight, wall.wallCode});
   }
 
   for (int w = 1; w <= p.nWalls; ++w) {

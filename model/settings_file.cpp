@@ -26,7 +26,8 @@ std::optional<std::string> WorkingDirectoryOf(std::string_view text) {
 
 SettingsFileResult ApplySettingsFile() {
   SettingsFileResult result;
-  const std::optional<std::string> path = platform::FindFileIgnoringCase(std::string(kSettingsFileName));
+  const std::optional<std::string> path =
+      platform::FindFileIgnoringCase(std::string(kSettingsFileName));
   std::string text, error;
   if (!path || !platform::ReadWholeFile(*path, text, error)) return result;
   const std::optional<std::string> directory = WorkingDirectoryOf(text);

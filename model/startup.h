@@ -22,13 +22,13 @@ ProgramState& TheProgramState();
 
 // Steps that belong to the window and the pictures; each may be left empty.
 struct StartupSteps {
-  std::function<void()> bindPlatform;        // key stream, mouse, device operations
-  std::function<void()> setManualFile;       // the manual, "REVIV.HTM"
-  std::function<void()> openWindow;          // the main window
-  std::function<void()> showTitleScreens;    // title drawing, splash and information screen
-  std::function<void()> installHouseDrawing; // the picture hook becomes the house drawing
-  std::function<void()> initialiseView;      // view layer settings and the first zoom
-  std::function<void()> setUpStartView;      // standard view 8, applied and fitted twice
+  std::function<void()> bindPlatform;         // key stream, mouse, device operations
+  std::function<void()> setManualFile;        // the manual, "REVIV.HTM"
+  std::function<void()> openWindow;           // the main window
+  std::function<void()> showTitleScreens;     // title drawing, splash and information screen
+  std::function<void()> installHouseDrawing;  // the picture hook becomes the house drawing
+  std::function<void()> initialiseView;       // view layer settings and the first zoom
+  std::function<void()> setUpStartView;       // standard view 8, applied and fitted twice
 };
 
 struct StartupResult {

@@ -17,7 +17,8 @@ std::string Printf(const char* format, int width, int decimals, double value) {
   char buffer[400];
   const int n = std::snprintf(buffer, sizeof buffer, format, width, decimals, value);
   if (n < 0) return {};
-  if (static_cast<std::size_t>(n) < sizeof buffer) return std::string(buffer, static_cast<std::size_t>(n));
+  if (static_cast<std::size_t>(n) < sizeof buffer)
+    return std::string(buffer, static_cast<std::size_t>(n));
   std::string text(static_cast<std::size_t>(n) + 1, '\0');
   std::snprintf(text.data(), text.size(), format, width, decimals, value);
   text.resize(static_cast<std::size_t>(n));

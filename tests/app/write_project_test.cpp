@@ -73,7 +73,8 @@ TEST(WriteProject, OlderVersionsAreWrittenAsVersion4) {
     const std::size_t line2 = text.find("\r\n") + 2;
     EXPECT_EQ(text.substr(line2, 5), "  4\r\n");
     // No settings line before version 3: those of the default project stay.
-    EXPECT_EQ(text.substr(line2 + 5, 56), "   14.00    14.00     7.00      1      0      0      0\r\n");
+    EXPECT_EQ(text.substr(line2 + 5, 56),
+              "   14.00    14.00     7.00      1      0      0      0\r\n");
     // Written again from its own output, the file does not change.
     dir.Put("AGAIN.DOM", text);
     ASSERT_EQ(Kelmira(dir, "--write-project AGAIN2.DOM AGAIN").status, 0);

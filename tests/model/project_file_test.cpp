@@ -297,7 +297,8 @@ TEST(ProjectFileReader, DamagedElementLinesAreRefused) {
       {"beam along X past the X axis table",
        "       2        2  125.500  300.000        3        5    0.000   -2.250",
        "       2        2  125.500  300.000        3       53    0.000   -2.250"},
-      {"beam along Y at axis 0", "       1        1  450.000  210.000        1        2   50.000    7.000",
+      {"beam along Y at axis 0",
+       "       1        1  450.000  210.000        1        2   50.000    7.000",
        "       1        1  450.000  210.000        0        2   50.000    7.000"},
       {"opening type count beyond capacity", "       3", "      19"},
   };
@@ -309,11 +310,13 @@ TEST(ProjectFileReader, DamagedElementLinesAreRefused) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (lines[i] == c.line) where = static_cast<int>(i) + 1;
     }
-    if (std::string(c.what).starts_with("opening count") || std::string(c.what).starts_with("dowel count")) {
+    if (std::string(c.what).starts_with("opening count") ||
+        std::string(c.what).starts_with("dowel count")) {
       // the wall 1 block count lines: opening block first, dowel block second
       int seen = 0;
       for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] == c.line && ++seen == (c.what[0] == 'o' ? 1 : 2)) where = static_cast<int>(i) + 1;
+        if (lines[i] == c.line && ++seen == (c.what[0] == 'o' ? 1 : 2))
+          where = static_cast<int>(i) + 1;
       }
     }
     ASSERT_GT(where, 0);
@@ -394,7 +397,8 @@ TEST_F(ProjectFileOnDisk, LoadTakesOverTheFileAndSetsTheCursorSteps) {
   std::string title, message;
   model::OutputSettings output;
   // Composed name in capitals, file in small letters.
-  const model::ProjectReadResult r = model::LoadProjectFile(Path("HOUSE.DOM"), *p, title, output, message);
+  const model::ProjectReadResult r =
+      model::LoadProjectFile(Path("HOUSE.DOM"), *p, title, output, message);
   ASSERT_TRUE(r.ok()) << message;
   EXPECT_EQ(model::WriteProject(*p, title), Fixture("full_v4.DOM"));
   EXPECT_EQ(output.horizontalCursorStep, 10.0f);
@@ -404,7 +408,8 @@ TEST_F(ProjectFileOnDisk, LoadTakesOverTheFileAndSetsTheCursorSteps) {
 TEST_F(ProjectFileOnDisk, SaveWritesTheFileAndRefusesAnUnwritablePlace) {
   auto p = Read(Fixture("full_v4.DOM"));
   std::string message;
-  ASSERT_EQ(model::SaveProjectFile(Path("OUT.DOM"), *p, "t", message), model::Status::Ok) << message;
+  ASSERT_EQ(model::SaveProjectFile(Path("OUT.DOM"), *p, "t", message), model::Status::Ok)
+      << message;
   std::string text, error;
   ASSERT_TRUE(platform::ReadWholeFile(Path("OUT.DOM"), text, error));
   EXPECT_EQ(text, model::WriteProject(*p, "t"));

@@ -20,9 +20,9 @@ TEST(SplitProjectParameter, TableOfCases) {
       {"/home/anna/houses/villa.dom", "/home/anna/houses/", "villa", ".dom"},
       {"D:VILLA", "D:", "VILLA", "."},
       {"VILLA", "", "VILLA", "."},
-      {"ABCDEFGHIJ.DOM", "", "ABCDEFGH", ".DOM"},   // the name keeps 8 characters
-      {"VILLA.HTML5", "", "VILLA", ".HTM"},         // the extension keeps 4, dot included
-      {"a.b.c", "", "a.b", ".c"},                   // the last dot starts the extension
+      {"ABCDEFGHIJ.DOM", "", "ABCDEFGH", ".DOM"},       // the name keeps 8 characters
+      {"VILLA.HTML5", "", "VILLA", ".HTM"},             // the extension keeps 4, dot included
+      {"a.b.c", "", "a.b", ".c"},                       // the last dot starts the extension
       {"houses.v2/house", "houses.v2/", "house", "."},  // a dot in the directory is no extension
       {"C:\\HOUSES\\", "C:\\HOUSES\\", "", "."},
       {".DOM", "", "", ".DOM"},

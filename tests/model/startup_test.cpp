@@ -101,9 +101,8 @@ TEST(Startup, WithoutFilesTheDefaultProjectIsReadyInPolish) {
   EXPECT_EQ(ui::Language(), ui::kPolish);
   const model::Project& p = model::TheProject();
   ASSERT_EQ(p.nWalls, 4);
-  EXPECT_EQ(p.walls[1].nOpenings + p.walls[2].nOpenings + p.walls[3].nOpenings +
-                p.walls[4].nOpenings,
-            3);
+  EXPECT_EQ(
+      p.walls[1].nOpenings + p.walls[2].nOpenings + p.walls[3].nOpenings + p.walls[4].nOpenings, 3);
   EXPECT_EQ(p.walls[1].nDowels, 2);
   EXPECT_EQ(p.nBeams, 2);
   EXPECT_GT(p.nLogs, 0);  // the logs are already computed
@@ -190,9 +189,7 @@ TEST(Startup, StepsRunInOrderAndAnEmptyNameSkipsTheStartView) {
   CurrentDirectory here(dir.path());
   std::vector<std::string> order;
   model::StartupSteps steps;
-  const auto note = [&](const char* name) {
-    return [&order, name] { order.push_back(name); };
-  };
+  const auto note = [&](const char* name) { return [&order, name] { order.push_back(name); }; };
   steps.bindPlatform = note("platform");
   steps.setManualFile = note("manual");
   steps.openWindow = note("window");

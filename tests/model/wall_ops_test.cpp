@@ -1,5 +1,7 @@
 // Wall making and copying, axis and node numbering, and the capacity refusals
 // of every table addition.
+#include "model/wall_ops.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 
 #include "model/axis_numbering.h"
 #include "model/table_additions.h"
-#include "model/wall_ops.h"
 
 namespace {
 
@@ -177,7 +178,8 @@ TEST(TableAdditions, EveryTableRefusesTheElementBeyondItsCapacity) {
       {"openings", model::kMaxOpenings,
        [](Project& p) { return model::AddOpening(p, 1, model::Opening{}); },
        [](const Project& p) { return p.walls[1].nOpenings; }},
-      {"dowels", model::kMaxDowels, [](Project& p) { return model::AddDowel(p, 1, model::Dowel{}); },
+      {"dowels", model::kMaxDowels,
+       [](Project& p) { return model::AddDowel(p, 1, model::Dowel{}); },
        [](const Project& p) { return p.walls[1].nDowels; }},
       {"beams", model::kMaxBeams, [](Project& p) { return model::AddBeam(p, model::Beam{}); },
        [](const Project& p) { return p.nBeams; }},
@@ -207,7 +209,8 @@ TEST(TableAdditions, AdditionsStoreTheElementAtTheEnd) {
   EXPECT_EQ(p->xAxes[1].position, 20.0f);
   ASSERT_EQ(model::AddAxisWall(*p, 2, 1, 1, 1), Status::Ok);
   EXPECT_EQ(p->walls[1].yFrom, 1);
-  ASSERT_EQ(model::AddOpening(*p, 1, model::Opening{5.0f, 6.0f, -2, 0.0f, 14.0f, 0.0f}), Status::Ok);
+  ASSERT_EQ(model::AddOpening(*p, 1, model::Opening{5.0f, 6.0f, -2, 0.0f, 14.0f, 0.0f}),
+            Status::Ok);
   EXPECT_EQ(p->walls[1].openings[1].openingKind, -2);
   ASSERT_EQ(model::AddDowel(*p, 1, model::Dowel{8.0f, 1.0f, 2.0f}), Status::Ok);
   EXPECT_EQ(p->walls[1].dowels[1].offset, 8.0f);
