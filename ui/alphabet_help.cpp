@@ -26,10 +26,18 @@ std::string Spaced(std::string_view letters) {
 std::array<AlphabetHelp, 3> BuildHelp() {
   const std::string shiftRow = "Shift 1 2 3 4 5 6 7 8 9 0";
   std::array<AlphabetHelp, 3> help;
-  help[0] = {ToCp866("Латинский алфавит."), ToCp866("Русский-Ctrl-R, Греческий-Ctrl-G."), 40, "",
-             ToCp866("Знаки ! @ # $ % ^ & * ( )"), shiftRow};
-  help[1] = {ToCp866("Русский алфавит."), ToCp866("Латинский-Ctrl-L, Греческий-Ctrl-G."), 40, "",
-             ToCp866("Знаки ! \" № ; % : ? * ( )"), shiftRow};
+  help[0] = {ToCp866("Латинский алфавит."),
+             ToCp866("Русский-Ctrl-R, Греческий-Ctrl-G."),
+             40,
+             "",
+             ToCp866("Знаки ! @ # $ % ^ & * ( )"),
+             shiftRow};
+  help[1] = {ToCp866("Русский алфавит."),
+             ToCp866("Латинский-Ctrl-L, Греческий-Ctrl-G."),
+             40,
+             "",
+             ToCp866("Знаки ! \" № ; % : ? * ( )"),
+             shiftRow};
   std::string capitals;
   std::string smalls;
   for (char key : kGreekKeys.substr(0, 24)) {
@@ -38,8 +46,12 @@ std::array<AlphabetHelp, 3> BuildHelp() {
   for (char key : kGreekKeys.substr(24)) {
     smalls += static_cast<char>(GreekKeys(static_cast<unsigned char>(key)));
   }
-  help[2] = {ToCp866("Греческий алфавит."), ToCp866("Русский-Ctrl-R, Латинский-Ctrl-L."), 33,
-             Spaced(capitals), Spaced(smalls), Spaced(kGreekKeys.substr(24))};
+  help[2] = {ToCp866("Греческий алфавит."),
+             ToCp866("Русский-Ctrl-R, Латинский-Ctrl-L."),
+             33,
+             Spaced(capitals),
+             Spaced(smalls),
+             Spaced(kGreekKeys.substr(24))};
   return help;
 }
 

@@ -7,9 +7,9 @@
 namespace ui {
 
 struct AlphabetHelp {
-  std::string first;   // left part of the first help line
-  std::string second;  // left part of the second help line
-  int rightCell = 40;  // cell where the right-hand part starts
+  std::string first;       // left part of the first help line
+  std::string second;      // left part of the second help line
+  int rightCell = 40;      // cell where the right-hand part starts
   std::string rightAbove;  // one line above the first help line (Greek capitals)
   std::string rightFirst;
   std::string rightSecond;

@@ -31,7 +31,7 @@ constexpr std::array<PadCell, 9> kPad = {{
 
 constexpr std::array<unsigned char, 4> kFunctionKeys = {'/', ';', 'X', '?'};
 constexpr std::array<const char*, 4> kFunctionLabels = {"/-кнопки ", ";-цвет фона ", "X-сетка ",
-                                                         "?-Help "};
+                                                        "?-Help "};
 
 void SetButton(MenuButton& button, int left, int top, int right, int bottom, unsigned char key,
                unsigned char extendedKey, std::string label) {

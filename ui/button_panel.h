@@ -8,9 +8,9 @@ namespace ui {
 
 // Buttons of the panel, in the order the clicks search them.
 inline constexpr int kTitleButton = 0;
-inline constexpr int kFirstItemButton = 1;      // 1 … 9: the item boxes
-inline constexpr int kFirstFunctionButton = 10; // "/", ";", "X", "?"
-inline constexpr int kFirstPadButton = 14;      // 14 … 22: navigation pad, row by row
+inline constexpr int kFirstItemButton = 1;       // 1 … 9: the item boxes
+inline constexpr int kFirstFunctionButton = 10;  // "/", ";", "X", "?"
+inline constexpr int kFirstPadButton = 14;       // 14 … 22: navigation pad, row by row
 inline constexpr int kPanelButtonCount = 23;
 
 // Extended codes the pad's arrow and page buttons carry.

@@ -2,6 +2,8 @@
 #include "ui/keyboard_layouts.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "ui/code_pages.h"
@@ -10,34 +12,28 @@ namespace ui {
 
 namespace {
 
-// Pairs of a typed key and the Russian letter or sign it gives; keys not listed
-// (digits, blank, ! % ( ) * + - = \ _) stay as they are.
-struct KeyPair {
-  char typed;
-  const char* utf8;
-};
-
-constexpr std::array<KeyPair, 74> kRussianPairs = {{
-    {'q', "й"}, {'w', "ц"}, {'e', "у"}, {'r', "к"}, {'t', "е"}, {'y', "н"}, {'u', "г"},
-    {'i', "ш"}, {'o', "щ"}, {'p', "з"}, {'[', "х"}, {']', "ъ"}, {'a', "ф"}, {'s', "ы"},
-    {'d', "в"}, {'f', "а"}, {'g', "п"}, {'h', "р"}, {'j', "о"}, {'k', "л"}, {'l', "д"},
-    {';', "ж"}, {'\'', "э"}, {'z', "я"}, {'x', "ч"}, {'c', "с"}, {'v', "м"}, {'b', "и"},
-    {'n', "т"}, {'m', "ь"}, {',', "б"}, {'.', "ю"}, {'`', "ё"},
-    {'Q', "Й"}, {'W', "Ц"}, {'E', "У"}, {'R', "К"}, {'T', "Е"}, {'Y', "Н"}, {'U', "Г"},
-    {'I', "Ш"}, {'O', "Щ"}, {'P', "З"}, {'{', "Х"}, {'}', "Ъ"}, {'A', "Ф"}, {'S', "Ы"},
-    {'D', "В"}, {'F', "А"}, {'G', "П"}, {'H', "Р"}, {'J', "О"}, {'K', "Л"}, {'L', "Д"},
-    {':', "Ж"}, {'"', "Э"}, {'Z', "Я"}, {'X', "Ч"}, {'C', "С"}, {'V', "М"}, {'B', "И"},
-    {'N', "Т"}, {'M', "Ь"}, {'<', "Б"}, {'>', "Ю"}, {'~', "Ё"},
-    {'/', "."}, {'?', ","}, {'@', "\""}, {'#', "N"}, {'$', ";"}, {'^', ":"}, {'&', "?"},
-    {'|', "/"},
-}};
+// The Russian typewriter layout: each key of kLatinKeys gives the character at
+// the same place of kRussianKeys. Keys not listed (digits, blank, ! % ( ) * +
+// - = \ _) stay as they are.
+constexpr std::string_view kLatinKeys =
+    "qwertyuiop[]asdfghjkl;'zxcvbnm,.`"
+    "QWERTYUIOP{}ASDFGHJKL:\"ZXCVBNM<>~"
+    "/?@#$^&|";
+constexpr std::string_view kRussianKeys =
+    "йцукенгшщзхъфывапролджэячсмитьбюё"
+    "ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮЁ"
+    ".,\"N;:?/";
 
 std::array<unsigned char, 256> BuildRussianTable() {
   std::array<unsigned char, 256> table{};
   for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c);
-  for (const KeyPair& pair : kRussianPairs) {
-    const std::string cp866 = ToCp866(pair.utf8);
-    table[static_cast<unsigned char>(pair.typed)] = static_cast<unsigned char>(cp866.at(0));
+  const std::string russian = ToCp866(kRussianKeys);
+  if (russian.size() != kLatinKeys.size()) {
+    std::fputs("kelmira: Russian keyboard table out of step\n", stderr);
+    std::abort();
+  }
+  for (std::size_t i = 0; i < kLatinKeys.size(); ++i) {
+    table[static_cast<unsigned char>(kLatinKeys[i])] = static_cast<unsigned char>(russian[i]);
   }
   return table;
 }

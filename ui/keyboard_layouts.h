@@ -17,8 +17,7 @@ unsigned char RussianLayout(unsigned char typed);
 
 // The Latin keys of the Greek letters, in the order of the stroke font's Greek
 // codes: the k-th key (k = 1 … 48) gives code 175 + k.
-inline constexpr std::string_view kGreekKeys =
-    "ABGDEZHQIKLMNCOPRSTYFXVWabgdezhqiklmncoprstyfxvw";
+inline constexpr std::string_view kGreekKeys = "ABGDEZHQIKLMNCOPRSTYFXVWabgdezhqiklmncoprstyfxvw";
 
 // The Greek letter for a typed key, or the key itself when it has none.
 unsigned char GreekKeys(unsigned char typed);

@@ -87,8 +87,7 @@ LineEditEffect ApplyLineEditKey(LineEditState& state, unsigned char key, bool ex
       break;
   }
   if (state.text.size() >= kMaxLineLength) return LineEditEffect::None;
-  const unsigned char typed =
-      key >= 32 && key <= 126 ? ApplyAlphabet(state.alphabet, key) : key;
+  const unsigned char typed = key >= 32 && key <= 126 ? ApplyAlphabet(state.alphabet, key) : key;
   state.text.insert(static_cast<std::size_t>(state.cursor - 1), 1, static_cast<char>(typed));
   ++state.cursor;
   return LineEditEffect::Changed;

@@ -37,7 +37,7 @@ struct MenuLayout {
   int panelHeight = 56;      // P = 8L
   int columnWidth = 194;     // C = (W - P) div 3
   int charWidth = 7;
-  int panelTop = 424;        // H - P; the panel starts two rows above
+  int panelTop = 424;  // H - P; the panel starts two rows above
 };
 
 // Palette indices of the panel; the background dialog changes them.
@@ -82,7 +82,7 @@ struct MenuState {
   // consumed before the keyboard.
   std::string pendingKeys;
 
-  MenuKeyReader keyReader = nullptr;                // nullptr: DefaultMenuKeyReader
+  MenuKeyReader keyReader = nullptr;                  // nullptr: DefaultMenuKeyReader
   ViewportRestorer restoreDrawingViewport = nullptr;  // nullptr: drawing area
 };
 

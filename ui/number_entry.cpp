@@ -65,7 +65,7 @@ ParsedNumber ParseEnteredNumber(std::string_view input) {
     }
   }
   number = std::fmin(number, static_cast<double>(FLT_MAX));  // a float holds the result
-  if (number == 0.0) return {kEntryRead, 0.0f};             // no "-0"
+  if (number == 0.0) return {kEntryRead, 0.0f};              // no "-0"
   return {kEntryRead, static_cast<float>(sign * number)};
 }
 

@@ -46,8 +46,8 @@ bool ReadPng(const std::string& path, RgbImage& image, std::string& error) {
   image.height = static_cast<int>(png.height);
   image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
   for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-    image.pixels[i] = (std::uint32_t{rgb[3 * i]} << 16) | (std::uint32_t{rgb[3 * i + 1]} << 8) |
-                      rgb[3 * i + 2];
+    image.pixels[i] =
+        (std::uint32_t{rgb[3 * i]} << 16) | (std::uint32_t{rgb[3 * i + 1]} << 8) | rgb[3 * i + 2];
   }
   return true;
 }

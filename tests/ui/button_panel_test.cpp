@@ -30,8 +30,8 @@ TEST_F(ButtonPanel, RectanglesKeysAndLabels) {
     const char* label;
   };
   const Case cases[] = {
-      {0, 0, 663, 612, 689, 13, 0, ""},            // title strip: 0 … 2C, -1 … R
-      {1, 0, 689, 306, 715, '1', 0, ""},           // rows R … 2R+1, 2R+1 … 3R+2, 3R+2 … 4R+3
+      {0, 0, 663, 612, 689, 13, 0, ""},   // title strip: 0 … 2C, -1 … R
+      {1, 0, 689, 306, 715, '1', 0, ""},  // rows R … 2R+1, 2R+1 … 3R+2, 3R+2 … 4R+3
       {2, 0, 715, 306, 741, '2', 0, ""},
       {3, 0, 741, 306, 767, '3', 0, ""},
       {4, 306, 689, 612, 715, '4', 0, ""},
@@ -40,15 +40,15 @@ TEST_F(ButtonPanel, RectanglesKeysAndLabels) {
       {11, 688, 663, 764, 689, ';', 0, ";-цвет фона "},
       {12, 764, 663, 840, 689, 'X', 0, "X-сетка "},
       {13, 840, 663, 916, 689, '?', 0, "?-Help "},
-      {14, 918, 664, 952, 698, 'B', 0, " B "},      // pad: w = P div 3 = 34 from 3C
-      {15, 952, 664, 986, 698, 0, 72, ""},          // Up
-      {16, 986, 664, 1020, 698, 0, 73, " Up "},     // Page Up
-      {17, 918, 698, 952, 732, 0, 75, ""},          // Left
+      {14, 918, 664, 952, 698, 'B', 0, " B "},   // pad: w = P div 3 = 34 from 3C
+      {15, 952, 664, 986, 698, 0, 72, ""},       // Up
+      {16, 986, 664, 1020, 698, 0, 73, " Up "},  // Page Up
+      {17, 918, 698, 952, 732, 0, 75, ""},       // Left
       {18, 952, 698, 986, 732, 'R', 0, " R "},
-      {19, 986, 698, 1020, 732, 0, 77, ""},         // Right
+      {19, 986, 698, 1020, 732, 0, 77, ""},  // Right
       {20, 918, 732, 952, 766, 'Z', 0, " Z "},
-      {21, 952, 732, 986, 766, 0, 80, ""},          // Down
-      {22, 986, 732, 1020, 766, 0, 81, " Dn "},     // Page Down
+      {21, 952, 732, 986, 766, 0, 80, ""},       // Down
+      {22, 986, 732, 1020, 766, 0, 81, " Dn "},  // Page Down
   };
   EXPECT_EQ(ui::TheMenuState().buttonCount, 23);
   for (const Case& c : cases) {
@@ -69,19 +69,18 @@ TEST_F(ButtonPanel, ClickFindsTheLastButtonHoldingThePoint) {
     int x, y, button;
   };
   const Case cases[] = {
-      {100, 750, 3},    // inside item 3
-      {0, 741, 3},      // left and top edges belong to the box
-      {305, 766, 3},
-      {306, 750, 6},    // the right edge belongs to the next box
-      {100, 767, -1},   // below the last row
-      {10, 670, 0},     // title strip
-      {10, 689, 1},     // the title's bottom edge is item 1's top
-      {700, 670, 11},   // ";" button
-      {916, 670, -1},   // between the function buttons and the pad
-      {960, 710, 18},   // " R "
-      {960, 745, 21},   // Down
-      {500, 300, -1},   // drawing area
-      {1021, 700, -1},  // right of the pad
+      {100, 750, 3},                   // inside item 3
+      {0, 741, 3},                     // left and top edges belong to the box
+      {305, 766, 3},   {306, 750, 6},  // the right edge belongs to the next box
+      {100, 767, -1},                  // below the last row
+      {10, 670, 0},                    // title strip
+      {10, 689, 1},                    // the title's bottom edge is item 1's top
+      {700, 670, 11},                  // ";" button
+      {916, 670, -1},                  // between the function buttons and the pad
+      {960, 710, 18},                  // " R "
+      {960, 745, 21},                  // Down
+      {500, 300, -1},                  // drawing area
+      {1021, 700, -1},                 // right of the pad
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ui::FindMenuButton(c.x, c.y), c.button) << c.x << "," << c.y;

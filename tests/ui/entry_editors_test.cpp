@@ -34,14 +34,14 @@ TEST_F(EntryEditors, EditValueKeyScripts) {
       {"1.2.3{Enter}", ui::kEntryRead, 1.2f},
       {"abc{Enter}", ui::kEntryRead, 0.0f},
       {"{Enter}", ui::kEntryEmpty, 4.0f},
-      {"1 ", ui::kEntryRead, 1.0f},               // the blank accepts
+      {"1 ", ui::kEntryRead, 1.0f},  // the blank accepts
       {"12{Bksp}3{Enter}", ui::kEntryRead, 13.0f},
-      {"{Bksp}{Bksp}5{Enter}", ui::kEntryRead, 5.0f},  // nothing to remove: no harm
+      {"{Bksp}{Bksp}5{Enter}", ui::kEntryRead, 5.0f},      // nothing to remove: no harm
       {"{Left}5{Up}{PgDn}{Enter}", ui::kEntryRead, 5.0f},  // extended keys are ignored whole
       {"99{Esc}", ui::kEntryCancelled, 4.0f},
       {"99[", ui::kEntryCancelled, 4.0f},
-      {"{Click 10 10}", ui::kEntryEmpty, 4.0f},    // a left click is a blank
-      {"8{RClick 10 10}", ui::kEntryRead, 8.0f},   // a right click is Enter
+      {"{Click 10 10}", ui::kEntryEmpty, 4.0f},   // a left click is a blank
+      {"8{RClick 10 10}", ui::kEntryRead, 8.0f},  // a right click is Enter
   };
   for (const Case& c : cases) {
     Keys(c.keys);
@@ -60,8 +60,10 @@ TEST_F(EntryEditors, EditValueIntRoundsHalvesToEven) {
     int status;
     int value;
   };
-  const Case cases[] = {{"2.5{Enter}", ui::kEntryRead, 2},  {"3.5{Enter}", ui::kEntryRead, 4},
-                        {"-7.6{Enter}", ui::kEntryRead, -8}, {"{Enter}", ui::kEntryEmpty, 3},
+  const Case cases[] = {{"2.5{Enter}", ui::kEntryRead, 2},
+                        {"3.5{Enter}", ui::kEntryRead, 4},
+                        {"-7.6{Enter}", ui::kEntryRead, -8},
+                        {"{Enter}", ui::kEntryEmpty, 3},
                         {"{Esc}", ui::kEntryCancelled, 3}};
   for (const Case& c : cases) {
     Keys(c.keys);

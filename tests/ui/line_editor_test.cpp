@@ -91,8 +91,8 @@ TEST(LineEditor, EscapeRestoresTheTextExactly) {
 
 TEST(LineEditor, OtherControlCharactersAreInsertedUnchanged) {
   ui::LineEditState state = ui::StartLineEdit("", ui::kRussianAlphabet);
-  ui::ApplyLineEditKey(state, 9, false);    // Tab
-  ui::ApplyLineEditKey(state, 0xE0, false); // a code page 866 letter from a Cyrillic keyboard
+  ui::ApplyLineEditKey(state, 9, false);     // Tab
+  ui::ApplyLineEditKey(state, 0xE0, false);  // a code page 866 letter from a Cyrillic keyboard
   EXPECT_EQ(state.text, "\t\xE0");
 }
 

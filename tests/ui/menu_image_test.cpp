@@ -53,14 +53,15 @@ TEST_P(MenuImage, MatchesReference) {
       std::string(KELMIRA_TEST_DATA) + "/ui/menu_images/" + shot.name + ".png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Panels, MenuImage,
-    testing::Values(Shot{1024, 768, ui::kRussian, "menu_1024_ru"},
-                    Shot{1024, 768, ui::kEnglish, "menu_1024_en"},
-                    Shot{1024, 768, ui::kPolish, "menu_1024_pl"},
-                    Shot{1600, 900, ui::kRussian, "menu_1600_ru"},
-                    Shot{1600, 900, ui::kEnglish, "menu_1600_en"},
-                    Shot{1600, 900, ui::kPolish, "menu_1600_pl"}),
-    [](const testing::TestParamInfo<Shot>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Panels, MenuImage,
+                         testing::Values(Shot{1024, 768, ui::kRussian, "menu_1024_ru"},
+                                         Shot{1024, 768, ui::kEnglish, "menu_1024_en"},
+                                         Shot{1024, 768, ui::kPolish, "menu_1024_pl"},
+                                         Shot{1600, 900, ui::kRussian, "menu_1600_ru"},
+                                         Shot{1600, 900, ui::kEnglish, "menu_1600_en"},
+                                         Shot{1600, 900, ui::kPolish, "menu_1600_pl"}),
+                         [](const testing::TestParamInfo<Shot>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -69,7 +69,8 @@ TEST_F(MenuItems, ValueIsRoundedAndRightAlignedInTheBox) {
     // 306 div 12 = 25 cells: text + blanks + number + 3 fill the box.
     const int blanks = 25 - static_cast<int>(std::string(c.text).size()) -
                        static_cast<int>(std::string(c.number).size()) - 3;
-    EXPECT_EQ(value, std::string(static_cast<std::size_t>(blanks > 0 ? blanks : 0), ' ') + c.number);
+    EXPECT_EQ(value,
+              std::string(static_cast<std::size_t>(blanks > 0 ? blanks : 0), ' ') + c.number);
   }
 }
 

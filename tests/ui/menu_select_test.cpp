@@ -34,8 +34,9 @@ struct WatchingReader {
       return '0';
     }
     platform::SetViewPort(0, 0, platform::GetMaxX() - 1, platform::GetMaxY() - 1);
-    freshMenu.push_back(platform::Raster().screen.pixels[static_cast<std::size_t>(dotY) *
-                                                          platform::GetMaxX() + dotX] == 0);
+    freshMenu.push_back(
+        platform::Raster()
+            .screen.pixels[static_cast<std::size_t>(dotY) * platform::GetMaxX() + dotX] == 0);
     platform::SetColor(14);
     platform::Line(dotX, dotY, dotX, dotY);
     return keys[next++];
@@ -79,9 +80,9 @@ TEST_F(MenuSelect, KeyRules) {
       {{'3'}, '3', {true}},
       {{'0'}, '0', {true}},
       {{'9', '5'}, '5', {true, true}},
-      {{'a'}, 'a', {true}},                   // letters go to the caller
-      {{8, 'Q'}, 'Q', {true, true}},          // a handled view key: the menu is drawn again
-      {{0, 0, 27}, 27, {true, false, false}}, // a handled extended key: just read on
+      {{'a'}, 'a', {true}},                    // letters go to the caller
+      {{8, 'Q'}, 'Q', {true, true}},           // a handled view key: the menu is drawn again
+      {{0, 0, 27}, 27, {true, false, false}},  // a handled extended key: just read on
       {{' '}, ' ', {true}},
   };
   for (const Case& c : cases) {
@@ -131,15 +132,15 @@ TEST_F(MenuSelect, ClicksOnTheButtonPanel) {
     unsigned char key;
   };
   const Case cases[] = {
-      {"{Click 100 750}", '3'},                // box of item 3
-      {"{Click 100 670}", 13},                 // title strip: Enter
-      {"{Click 500 300}", ' '},                // drawing area: a blank
-      {"{Click 960 710}", 'R'},                // " R " of the pad
-      {"{Click 700 670}", ';'},                // ";-цвет фона "
-      {"{Click 900 750}0", '0'},               // item 9 of a five-item menu: ignored
-      {"{Click 960 680}{Click 960 745}4", '4'},// arrow buttons read as extended keys
-      {"{RClick 100 750}", 13},                // a right click is Enter wherever it is
-      {"{Move 100 750} ", '3'},                // a typed blank over a box counts as a click there
+      {"{Click 100 750}", '3'},                  // box of item 3
+      {"{Click 100 670}", 13},                   // title strip: Enter
+      {"{Click 500 300}", ' '},                  // drawing area: a blank
+      {"{Click 960 710}", 'R'},                  // " R " of the pad
+      {"{Click 700 670}", ';'},                  // ";-цвет фона "
+      {"{Click 900 750}0", '0'},                 // item 9 of a five-item menu: ignored
+      {"{Click 960 680}{Click 960 745}4", '4'},  // arrow buttons read as extended keys
+      {"{RClick 100 750}", 13},                  // a right click is Enter wherever it is
+      {"{Move 100 750} ", '3'},                  // a typed blank over a box counts as a click there
   };
   for (const Case& c : cases) {
     Keys(c.script);

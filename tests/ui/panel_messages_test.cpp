@@ -21,14 +21,14 @@ class PanelMessages : public HeadlessPanel {
   // Ink on panel line n: the band of rows its text occupies.
   int LineInk(int line) {
     const ui::MenuLayout& l = ui::TheMenuState().layout;
-    const int baseline = l.panelTop + (l.buttonRowHeight + 1) * line + l.buttonRowHeight -
-                         l.lineHeight / 2;
+    const int baseline =
+        l.panelTop + (l.buttonRowHeight + 1) * line + l.buttonRowHeight - l.lineHeight / 2;
     return InkIn(0, baseline - l.lineHeight, 1024, baseline + 1, Background());
   }
   static std::uint32_t Background() {
     const auto& r = platform::Raster();
-    return r.Palette[static_cast<std::size_t>(
-                         platform::software::BackgroundEntry(r.BackgroundScheme))]
+    return r
+        .Palette[static_cast<std::size_t>(platform::software::BackgroundEntry(r.BackgroundScheme))]
         .pixel;
   }
 };
@@ -91,9 +91,9 @@ TEST_F(PanelMessages, OnlyYMeansYes) {
     const char* keys;
     bool yes;
   };
-  const Case cases[] = {{"Y", true},       {"y", true},      {"n", false},    {"N", false},
-                        {"{Enter}", false}, {"{Esc}", false}, {"{Left}", false}, {"{Click 5 5}", false},
-                        {"]", false}};
+  const Case cases[] = {
+      {"Y", true},      {"y", true},       {"n", false},           {"N", false}, {"{Enter}", false},
+      {"{Esc}", false}, {"{Left}", false}, {"{Click 5 5}", false}, {"]", false}};
   for (const Case& c : cases) {
     Keys(std::string(c.keys) + "x");
     EXPECT_EQ(ui::AskYesNo(1, "Continue? (Y/N)"), c.yes) << c.keys;

@@ -20,15 +20,15 @@ TEST(TrilingualText, SelectsFieldWithRussianFallback) {
       {"Стена;Wall;~Sciana", 0, "Стена"},
       {"Стена;Wall;~Sciana", 1, "Wall"},
       {"Стена;Wall;~Sciana", 2, "~Sciana"},
-      {"Стена;Wall;~Sciana", 3, "Стена"},    // no fourth field
-      {"Стена;Wall;~Sciana", -1, "Стена"},   // nonsense language
-      {"Нагель;;Tubel", 1, "Нагель"},        // empty English field
+      {"Стена;Wall;~Sciana", 3, "Стена"},   // no fourth field
+      {"Стена;Wall;~Sciana", -1, "Стена"},  // nonsense language
+      {"Нагель;;Tubel", 1, "Нагель"},       // empty English field
       {"Нагель;;Tubel", 2, "Tubel"},
-      {"Окно;Window", 2, "Окно"},            // missing Polish field
-      {"Окно;Window;", 2, "Окно"},           // empty last field
-      {"Exit", 1, "Exit"},                   // no ";" at all
+      {"Окно;Window", 2, "Окно"},   // missing Polish field
+      {"Окно;Window;", 2, "Окно"},  // empty last field
+      {"Exit", 1, "Exit"},          // no ";" at all
       {"", 1, ""},
-      {";Only English;", 0, ""},             // the first field itself is empty
+      {";Only English;", 0, ""},  // the first field itself is empty
       {";Only English;", 1, "Only English"},
   };
   for (const Case& c : cases) {
