@@ -306,18 +306,10 @@ TEST(ProjectFileReader, DamagedElementLinesAreRefused) {
     SCOPED_TRACE(c.what);
     std::vector<std::string> lines = good;
     int where = 0;
-    // The last line with this content (counts of the later tables come last).
+    // The last line with this content: the dowel block's count follows the
+    // tier block's, the opening type count follows the axis and wall counts.
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (lines[i] == c.line) where = static_cast<int>(i) + 1;
-    }
-    if (std::string(c.what).starts_with("opening count") ||
-        std::string(c.what).starts_with("dowel count")) {
-      // the wall 1 block count lines: opening block first, dowel block second
-      int seen = 0;
-      for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i] == c.line && ++seen == (c.what[0] == 'o' ? 1 : 2))
-          where = static_cast<int>(i) + 1;
-      }
     }
     ASSERT_GT(where, 0);
     lines[static_cast<std::size_t>(where - 1)] = c.replacement;
