@@ -185,7 +185,7 @@ ProjectStyle StyleForSeed(std::uint32_t seed) {
     case 5:
       return ProjectStyle::FarAway;
     case 7:
-      return seed % 32 == 7 ? ProjectStyle::Crowded : ProjectStyle::Mixed;
+      return seed % 64 == 7 ? ProjectStyle::Crowded : ProjectStyle::Mixed;
     default:
       return ProjectStyle::Mixed;
   }
