@@ -47,9 +47,10 @@ void ReportCut(std::string_view operation, const OverflowFile& f) {
   d.cut = true;
   if (d.cutReported) return;
   d.cutReported = true;
-  Message(std::string(operation) + (f.state == OverflowState::Failed && f.file == nullptr
-                                        ? std::string("-Файл ") + f.name + " не создан"
-                                        : std::string("-Ошибка записи ") + f.name) +
+  Message(std::string(operation) +
+          (f.state == OverflowState::Failed && f.file == nullptr
+               ? std::string("-Файл ") + f.name + " не создан"
+               : std::string("-Ошибка записи ") + f.name) +
           ", рисунок обрезан");
 }
 
@@ -254,10 +255,10 @@ bool BUF_PUTNA(int i, int start, int type, int colour) {
     d.firstFileType = type;
     d.firstFileColour = colour;
   }
-  if (usable && WriteOverflowItems(f, HeaderItem(i),
-                                   {static_cast<std::uint32_t>(start),
-                                    static_cast<std::uint32_t>(type),
-                                    static_cast<std::uint32_t>(colour)}) == OverflowResult::Ok) {
+  if (usable &&
+      WriteOverflowItems(f, HeaderItem(i),
+                         {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(type),
+                          static_cast<std::uint32_t>(colour)}) == OverflowResult::Ok) {
     return true;
   }
   HeaderFileFailed("BUF_PUTNA");

@@ -49,9 +49,7 @@ struct ListText {
   Point3 p2{};
   int character = 0;  // passed unchanged to the stroke font (font slot)
 
-  std::string_view Text() const {
-    return {chars.data(), static_cast<std::size_t>(length)};
-  }
+  std::string_view Text() const { return {chars.data(), static_cast<std::size_t>(length)}; }
 };
 
 struct LineInfo {

@@ -110,7 +110,8 @@ OverflowResult ReadOverflowItems(OverflowFile& f, std::int64_t firstItem,
   f.position = offset + kRecordBytes;
   for (std::size_t i = 0; i < 3; ++i) {
     std::uint32_t v = 0;
-    for (std::size_t b = 0; b < 4; ++b) v |= static_cast<std::uint32_t>(bytes[4 * i + b]) << (8 * b);
+    for (std::size_t b = 0; b < 4; ++b)
+      v |= static_cast<std::uint32_t>(bytes[4 * i + b]) << (8 * b);
     items[i] = v;
   }
   return OverflowResult::Ok;

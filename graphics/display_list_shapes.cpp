@@ -56,7 +56,7 @@ void BUF_ARC(const Point3& centre, const Vec3& u, const Vec3& v, float radius, f
     // A zero or broken tolerance asks for the finest arc the list allows.
     const double estimate = tolerance > 0.0f ? span / (16.0 * tolerance) + 4.0 : kMaxArcSteps;
     steps = estimate >= kMaxArcSteps || !(estimate == estimate) ? kMaxArcSteps
-                                                                 : static_cast<int>(estimate);
+                                                                : static_cast<int>(estimate);
   }
   steps = std::min(steps, kMaxArcSteps);
 
@@ -82,8 +82,9 @@ void BUF_ARC(const Point3& centre, const Vec3& u, const Vec3& v, float radius, f
 }
 
 void BUF_MOVE(float dx, float dy, float dz) {
-  ChangeAllPoints(TheDisplayList().polylineCount > 0,
-                  [&](const Point3& p) { return Point3{p.x + dx, p.y + dy, p.z + dz}; });
+  ChangeAllPoints(TheDisplayList().polylineCount > 0, [&](const Point3& p) {
+    return Point3{p.x + dx, p.y + dy, p.z + dz};
+  });
 }
 
 void BUF_TOWORLD() {

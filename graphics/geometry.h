@@ -64,9 +64,7 @@ inline Vec3 Cross(const Vec3& a, const Vec3& b) {
 inline double Length(const Vec3& a) { return std::sqrt(Dot(a, a)); }
 
 inline Matrix3 IdentityMatrix() { return {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}}; }
-inline Matrix3f IdentityMatrixF() {
-  return {Point3{1, 0, 0}, Point3{0, 1, 0}, Point3{0, 0, 1}};
-}
+inline Matrix3f IdentityMatrixF() { return {Point3{1, 0, 0}, Point3{0, 1, 0}, Point3{0, 0, 1}}; }
 
 // Nearest integer, halves to the even neighbour. Values beyond the reach of a
 // pixel coordinate are held at +-1e9 so that later integer sums cannot overflow.

@@ -50,7 +50,7 @@ struct DrawingSettings {
   // colour it gave (they differ for 0, 7, 8, 15 on light backgrounds).
   int drawColour = 0;
   int drawColourEffective = 0;
-  int fillMode = 0;   // 0 faces as outlines, 1 shaded
+  int fillMode = 0;    // 0 faces as outlines, 1 shaded
   int shadingLaw = 0;  // 0 |I|, 1 I², 2 I⁴
   int shadeLevels = 50;
   int rampStride = 64;

@@ -11,8 +11,8 @@ namespace graphics {
 int ShadeColour(const Vec3& n) {
   const DrawingSettings& s = TheDrawingSettings();
   if (s.hueFamily == 0) return 0;
-  const Point3 m = WorldToView(static_cast<float>(n.x), static_cast<float>(n.y),
-                               static_cast<float>(n.z));
+  const Point3 m =
+      WorldToView(static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z));
   const double i = 0.3 * m.x + 0.3 * m.y + 0.9 * m.z;
   double f = std::fabs(i);
   if (s.shadingLaw == 1) {

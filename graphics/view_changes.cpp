@@ -15,10 +15,20 @@ void RotateAboutScreenAxis(Matrix3& m, int k, double s, double c) {
   int a = 0;
   int b = 0;  // R[a][a] = R[b][b] = c, R[a][b] = -s, R[b][a] = s
   switch (k) {
-    case 1: a = 1; b = 2; break;
-    case 2: a = 0; b = 2; break;
-    case 3: a = 0; b = 1; break;
-    default: return;
+    case 1:
+      a = 1;
+      b = 2;
+      break;
+    case 2:
+      a = 0;
+      b = 2;
+      break;
+    case 3:
+      a = 0;
+      b = 1;
+      break;
+    default:
+      return;
   }
   const Vec3 ra = m[a];
   const Vec3 rb = m[b];

@@ -71,7 +71,7 @@ struct ViewState {
   Matrix3 projection = IdentityMatrix();
   float scaleX = 1.0f;  // world units per pixel
   float scaleY = 1.0f;
-  float scaleZ = 1.0f;  // world units per depth step
+  float scaleZ = 1.0f;   // world units per depth step
   float centreX = 0.0f;  // view coordinates mapped onto the pixel origin
   float centreY = 0.0f;
   float centreZ = 0.0f;
@@ -81,7 +81,7 @@ struct ViewState {
   float pixelAspect = 1.0f;  // scaleX / scaleY kept by ZoomRect
 
   std::array<SavedView, kSavedViewSlots> savedViews{};  // slots 0 … 9
-  model::Table<SavedView, kWindowSlots> windowViews{};   // slots 1 … 7
+  model::Table<SavedView, kWindowSlots> windowViews{};  // slots 1 … 7
 
   DrawingArea drawingArea{};
   Viewport viewport{};

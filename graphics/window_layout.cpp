@@ -21,13 +21,20 @@ Viewport WindowRectangle(int k, const DrawingArea& area) {
   const int w = area.right - area.left;
   const int h = area.bottom - area.top;
   switch (k) {
-    case 2: return {l, t, 5 * w / 8 - 2, h - 1, kWindowInset};
-    case 3: return {l + 5 * w / 8, t, 3 * w / 8, h - 1, kWindowInset};
-    case 4: return {l, t, w / 2 - 2, h / 2 - 2, kWindowInset};
-    case 5: return {l + w / 2, t, w / 2, h / 2 - 2, kWindowInset};
-    case 6: return {l, t + h / 2, w / 2 - 2, h / 2, kWindowInset};
-    case 7: return {l + w / 2, t + h / 2, w / 2, h / 2, kWindowInset};
-    default: return {l, t, w, h, kWindowInset};
+    case 2:
+      return {l, t, 5 * w / 8 - 2, h - 1, kWindowInset};
+    case 3:
+      return {l + 5 * w / 8, t, 3 * w / 8, h - 1, kWindowInset};
+    case 4:
+      return {l, t, w / 2 - 2, h / 2 - 2, kWindowInset};
+    case 5:
+      return {l + w / 2, t, w / 2, h / 2 - 2, kWindowInset};
+    case 6:
+      return {l, t + h / 2, w / 2 - 2, h / 2, kWindowInset};
+    case 7:
+      return {l + w / 2, t + h / 2, w / 2, h / 2, kWindowInset};
+    default:
+      return {l, t, w, h, kWindowInset};
   }
 }
 

@@ -1,11 +1,12 @@
 // Vector-device output: dashes, thick pens, offset strokes, markers, texts and
 // the kernel's stroke-file hook.
+#include "graphics/device_output.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "graphics/device_output.h"
 #include "graphics/display_list.h"
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
@@ -114,10 +115,11 @@ TEST_F(DeviceOutput, AClosedSquareGivesClosedMitredOffsetSquares) {
   OutputLine(10, {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}});
   const std::vector<Run> runs = Runs();
   ASSERT_EQ(runs.size(), 3u);
-  ExpectRun(runs[1].points, {{0.25f, 0.25f}, {9.75f, 0.25f}, {9.75f, 9.75f}, {0.25f, 9.75f},
-                             {0.25f, 0.25f}});
-  ExpectRun(runs[2].points, {{-0.25f, -0.25f}, {10.25f, -0.25f}, {10.25f, 10.25f},
-                             {-0.25f, 10.25f}, {-0.25f, -0.25f}});
+  ExpectRun(runs[1].points,
+            {{0.25f, 0.25f}, {9.75f, 0.25f}, {9.75f, 9.75f}, {0.25f, 9.75f}, {0.25f, 0.25f}});
+  ExpectRun(
+      runs[2].points,
+      {{-0.25f, -0.25f}, {10.25f, -0.25f}, {10.25f, 10.25f}, {-0.25f, 10.25f}, {-0.25f, -0.25f}});
 }
 
 TEST_F(DeviceOutput, OffsetsOfOpenPolylines) {
@@ -134,7 +136,8 @@ TEST_F(DeviceOutput, OffsetsOfOpenPolylines) {
       // A U-turn: parallel neighbours, the vertex moves along the first normal.
       {{{0, 0}, {10, 0}, {2, 0}}, 1.0, {{0, 1}, {10, 1}, {2, -1}}},
       // Almost closed but not within 0.0001: stays open.
-      {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0.001f}}, 1.0,
+      {{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0.001f}},
+       1.0,
        {{0, 1}, {9, 1}, {9, 9}, {1, 9}, {1, 0.001f}}},
   };
   for (const auto& c : cases) {

@@ -1,5 +1,7 @@
 // The display list: building, reading, the overflow files and their records,
 // texts, arcs, moves, and pictures cut off when an overflow file fails.
+#include "graphics/display_list.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "graphics/display_list.h"
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
 #include "graphics/working_plane.h"
@@ -272,7 +273,8 @@ TEST_F(DisplayListTest, AFullDiskForHeadersKeepsTheLinesHeldInMemory) {
   BuildLines(501, 1);
   EXPECT_EQ(d.committedCount, 500);
   EXPECT_EQ(graphics::BUF_LINEINFO(500).last, 500);
-  EXPECT_EQ(messages, (std::vector<std::string>{"BUF_PUTNA-Ошибка записи BUFN.TMP, рисунок обрезан"}));
+  EXPECT_EQ(messages,
+            (std::vector<std::string>{"BUF_PUTNA-Ошибка записи BUFN.TMP, рисунок обрезан"}));
 }
 
 TEST_F(DisplayListTest, TextsAreCutTo120CharactersAndTheLastSlotIsReused) {

@@ -1,9 +1,10 @@
 // OutputDisplayList by mode: screen replay, its interruption by a key, extents
 // measuring for WID_GRAN, and the writers' list routines.
+#include "graphics/output_display_list.h"
+
 #include <vector>
 
 #include "graphics/display_list.h"
-#include "graphics/output_display_list.h"
 #include "graphics/pens.h"
 #include "tests/graphics/kernel_fixture.h"
 
@@ -69,7 +70,8 @@ TEST_F(OutputList, ScreenReplayDrawsLinesSegmentPairsMarkersAndTexts) {
   // The text's strokes lie in its box.
   int textPixels = 0;
   for (int y = -40; y <= -20; ++y) {
-    for (int x = 50; x <= 70; ++x) textPixels += Drawn(static_cast<float>(x), static_cast<float>(y));
+    for (int x = 50; x <= 70; ++x)
+      textPixels += Drawn(static_cast<float>(x), static_cast<float>(y));
   }
   EXPECT_GT(textPixels, 10);
   EXPECT_EQ(Buffer(Cx(0), Cy(0)), PaletteValue(15));

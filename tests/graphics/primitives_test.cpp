@@ -1,12 +1,13 @@
 // Drawing colours and hue families, face shading, and triangles and
 // quadrilaterals outlined or filled on the screen; a reviewed picture of
 // shaded faces.
+#include "graphics/primitives.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "graphics/pens.h"
-#include "graphics/primitives.h"
 #include "graphics/shading.h"
 #include "support/reference_image.h"
 #include "tests/graphics/kernel_fixture.h"

@@ -52,9 +52,9 @@ TEST_F(ViewTransform, DepthAndScalesFollowTheFormula) {
   v.centreZ = 1.0f;
   v.originZ = 7;
   const Pixel3 p = graphics::WorldToPixel(30.0f, -11.0f, 60.0f);
-  EXPECT_EQ(p.x, v.originX + 10);      // (30 − 10) / 2
-  EXPECT_EQ(p.y, v.originY - 10);      // (60 − 20) / 4
-  EXPECT_EQ(p.z, 7 + 20);              // (11 − 1) / 0.5
+  EXPECT_EQ(p.x, v.originX + 10);  // (30 − 10) / 2
+  EXPECT_EQ(p.y, v.originY - 10);  // (60 − 20) / 4
+  EXPECT_EQ(p.z, 7 + 20);          // (11 − 1) / 0.5
   float vx = 0.0f;
   float vy = 0.0f;
   graphics::PixelToView(p.x, p.y, vx, vy);
@@ -80,7 +80,8 @@ TEST_F(ViewTransform, StandardViewsAreTheTabledOrientations) {
   for (int k = 1; k <= 9; ++k) {
     graphics::LoadStandardView(k);
     for (int r = 0; r < 3; ++r) {
-      EXPECT_NEAR(graphics::Length(View().ViewMatrix[r]), 1.0, 2e-6) << "view " << k << " row " << r;
+      EXPECT_NEAR(graphics::Length(View().ViewMatrix[r]), 1.0, 2e-6)
+          << "view " << k << " row " << r;
     }
   }
   const graphics::Matrix3 kept = View().ViewMatrix;
@@ -97,11 +98,11 @@ TEST_F(ViewTransform, ZoomRectFitsTheRectangleWithSevenSparePixels) {
     float scaleX, scaleY;
   };
   const Case cases[] = {
-      {407, 207, 0, 0, 400, 100, 1.0f, 1.0f, 1.0f},     // width decides
-      {407, 207, 0, 0, 100, 400, 1.0f, 2.0f, 2.0f},     // height decides
-      {407, 207, 5, 5, 5, 5, 1.0f, 1.0f, 1.0f},         // empty rectangle
-      {407, 207, 5, 5, 5, 5, 2.0f, 2.0f, 1.0f},         // empty: scaleX = aspect
-      {407, 207, 0, 0, 400, 100, 2.0f, 1.0f, 0.5f},     // aspect: 2·0.5 < 1 fails
+      {407, 207, 0, 0, 400, 100, 1.0f, 1.0f, 1.0f},  // width decides
+      {407, 207, 0, 0, 100, 400, 1.0f, 2.0f, 2.0f},  // height decides
+      {407, 207, 5, 5, 5, 5, 1.0f, 1.0f, 1.0f},      // empty rectangle
+      {407, 207, 5, 5, 5, 5, 2.0f, 2.0f, 1.0f},      // empty: scaleX = aspect
+      {407, 207, 0, 0, 400, 100, 2.0f, 1.0f, 0.5f},  // aspect: 2·0.5 < 1 fails
       {407, 207, 0, 0, 400, 400, 2.0f, 4.0f, 2.0f},
   };
   for (const Case& c : cases) {
@@ -296,8 +297,8 @@ TEST_F(WindowLayout, WindowsDivideTheDrawingArea) {
   const struct {
     int k, left, top, width, height;
   } cases[] = {
-      {1, 10, 20, 800, 500},  {2, 10, 20, 498, 499},  {3, 510, 20, 300, 499},
-      {4, 10, 20, 398, 248},  {5, 410, 20, 400, 248}, {6, 10, 270, 398, 250},
+      {1, 10, 20, 800, 500},   {2, 10, 20, 498, 499},  {3, 510, 20, 300, 499},
+      {4, 10, 20, 398, 248},   {5, 410, 20, 400, 248}, {6, 10, 270, 398, 250},
       {7, 410, 270, 400, 250},
   };
   for (const auto& c : cases) {

@@ -1,7 +1,8 @@
 // Working-plane coordinates and the plane point under a pixel.
+#include "graphics/working_plane.h"
+
 #include <cmath>
 
-#include "graphics/working_plane.h"
 #include "tests/graphics/kernel_fixture.h"
 
 namespace {
