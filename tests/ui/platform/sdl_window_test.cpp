@@ -144,9 +144,11 @@ class SdlWindowTest : public ::testing::Test {
     return line;
   }
 
-  // Key events until (and without) the end marker ".", which every step sends last.
-  std::vector<KeyEvent> EventsUntilMarker() {
-    Xdo({"key", "--delay", "20", "period"});
+  // Key events until (and without) the end marker, a key sent last: "."
+  // unless another key (X key name and its byte) is given.
+  std::vector<KeyEvent> EventsUntilMarker(const std::string& markerKey = "period",
+                                          int markerByte = '.') {
+    Xdo({"key", "--delay", "20", markerKey});
     std::vector<KeyEvent> events;
     for (;;) {
       const std::string line = ReadLine(10000);
@@ -156,7 +158,7 @@ class SdlWindowTest : public ::testing::Test {
       }
       KeyEvent e;
       std::istringstream(line) >> e.key >> e.mouseX >> e.mouseY >> e.button;
-      if (e.key == '.') return events;
+      if (e.key == markerByte) return events;
       events.push_back(e);
     }
   }
@@ -205,9 +207,13 @@ TEST_F(SdlWindowTest, TypedKeysArriveAsKeyBytes) {
                               'a', 'Z', ' ', '7'}));
 }
 
-TEST_F(SdlWindowTest, CyrillicTypedCharactersArriveInCodePage866) {
-  Xdo({"type", "--delay", "30", "жЯ"});
-  EXPECT_EQ(Keys(EventsUntilMarker()), (std::vector<int>{166, 159}));
+TEST_F(SdlWindowTest, RussianLayoutTypesCodePage866AndKeepsCtrlLetters) {
+  // A real Russian layout: the keys then carry Cyrillic key symbols, so nothing
+  // depends on xdotool's temporary key remapping.
+  const CommandResult layout = RunCommand({"setxkbmap", "ru"}, Display(), 15000);
+  if (layout.status != 0) GTEST_SKIP() << "setxkbmap cannot switch layouts: " << layout.output;
+  Xdo({"key", "--delay", "20", "Cyrillic_zhe", "Cyrillic_YA", "ctrl+Cyrillic_ya", "ctrl+Cyrillic_ef"});
+  EXPECT_EQ(Keys(EventsUntilMarker("space", ' ')), (std::vector<int>{166, 159, 26, 1}));
 }
 
 TEST_F(SdlWindowTest, MouseButtonsAndWheelGiveKeysAndMouseState) {
