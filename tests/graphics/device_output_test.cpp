@@ -163,6 +163,24 @@ TEST_F(DeviceOutput, OnePointIsASmallDiamond) {
   }
 }
 
+TEST_F(DeviceOutput, TheThicknessDialogResetsTheMarkAndTheDeviceColour) {
+  graphics::DrawingSettings& s = graphics::TheDrawingSettings();
+  s.markSize = 3.0f;
+  s.deviceColour = 4;
+  int status = 9;
+  graphics::PenThicknessDialog(status);  // default screen: nothing entered
+  EXPECT_EQ(status, 0);
+  EXPECT_FLOAT_EQ(s.markSize, 1.0f);
+  EXPECT_EQ(s.deviceColour, 15);
+  graphics::PenThicknessScreen = [] {
+    graphics::TheDrawingSettings().strokeSpacing = 0.1f;
+    return -1;
+  };
+  graphics::PenThicknessDialog(status);
+  EXPECT_EQ(status, -1);
+  EXPECT_FLOAT_EQ(s.strokeSpacing, 0.1f);
+}
+
 TEST_F(DeviceOutput, DeviceCoordinatesAreUnscaledViewCoordinates) {
   View().scaleX = View().scaleY = 7.0f;
   View().centreX = 300.0f;
