@@ -90,13 +90,14 @@ void BM_ScreenReplayOfLines(benchmark::State& state) {
 }
 BENCHMARK(BM_ScreenReplayOfLines)->Unit(benchmark::kMicrosecond);
 
-// 500 shaded quadrilaterals of 40 × 40 pixels, the depth buffer cleared each time.
+// 499 shaded quadrilaterals of 40 × 40 pixels (their headers and the closing
+// one stay in memory), the depth buffer cleared each time.
 void BM_ScreenReplayOfShadedFaces(benchmark::State& state) {
   SetUpScreen();
   graphics::TheDrawingSettings().fillMode = 1;
   graphics::SetDrawColor(3);
   graphics::BUF_CLEAR();
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < 499; ++i) {
     const float x = static_cast<float>((i * 37) % 1200 - 600);
     const float y = static_cast<float>((i * 53) % 700 - 350);
     const float z = static_cast<float>(i % 50);
@@ -113,7 +114,7 @@ void BM_ScreenReplayOfShadedFaces(benchmark::State& state) {
     state.ResumeTiming();
     graphics::OutputDisplayList();
   }
-  state.SetItemsProcessed(state.iterations() * 500);
+  state.SetItemsProcessed(state.iterations() * 499);
 }
 BENCHMARK(BM_ScreenReplayOfShadedFaces)->Unit(benchmark::kMicrosecond);
 
