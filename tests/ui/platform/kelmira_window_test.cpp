@@ -36,7 +36,11 @@ TEST(KelmiraWindow, HeadlessShotIsAPngOfTheClientSize) {
     EXPECT_EQ(image.height, c.height) << c.sizeOption;
     if (image.width == 0) continue;
     // Something was drawn: the picture is not one flat colour.
-    EXPECT_NE(image.At(c.width / 2, 5), image.At(c.width / 2, c.height - 5)) << c.sizeOption;
+    bool varied = false;
+    for (int y = 0; y < image.height && !varied; ++y) {
+      for (int x = 0; x < image.width && !varied; ++x) varied = image.At(x, y) != image.At(0, 0);
+    }
+    EXPECT_TRUE(varied) << c.sizeOption;
   }
 }
 
