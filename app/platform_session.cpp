@@ -6,7 +6,6 @@
 #include <sstream>
 #include <string>
 
-#include "ui/menu_layout.h"
 #include "ui/platform/key_script.h"
 #include "ui/platform/platform_start.h"
 #include "ui/platform/raster_device.h"
@@ -52,23 +51,6 @@ void OpenMainWindow() {
   platform::OpenWindow();
   platform::InitDevice();
   platform::ResetFrameBuffer();
-}
-
-void RunEmptySession() {
-  const int width = platform::GetMaxX();
-  const int height = platform::GetMaxY();
-  const ui::MenuLayout layout = ui::ComputeMenuLayout(width, height);
-  const int panelTop = layout.panelTop - 2;
-  platform::SetBackgroundScheme(0);
-  platform::SetColor(0);
-  platform::ClearRect(0, 0, width, panelTop);
-  platform::SetBackgroundScheme(2);
-  platform::SetColor(7);
-  platform::ClearRect(0, panelTop, width, height);
-  platform::SetBackgroundScheme(0);
-  platform::SetColor(15);
-  platform::Line(0, panelTop, width - 1, panelTop);
-  for (;;) platform::ReadKey();
 }
 
 }  // namespace app

@@ -1,5 +1,5 @@
-// Starting the platform layer from the command line (window or headless, key
-// script) and the interactive session shown until the menus take over.
+// Starting the platform layer from the command line: window or headless,
+// key script, then the window and its drawing buffers.
 #pragma once
 
 #include <optional>
@@ -17,9 +17,5 @@ std::optional<int> StartPlatform(const CommandLine& options);
 // Palette, window, drawing context and buffers, in the order of program
 // initialisation and screen set-up.
 void OpenMainWindow();
-
-// An empty drawing area above the panel area; keys are read until the window
-// is closed (or, headless, the key script is used up). Does not return.
-[[noreturn]] void RunEmptySession();
 
 }  // namespace app
