@@ -36,10 +36,7 @@ bool EnsureOpen(OverflowFile& f, std::string_view operation) {
   if (f.state == OverflowState::Failed) return false;
   Message(std::string(operation) + "-Открытие файла");
   Pause(500);
-  if (CreateOverflowFile(f)) return true;
-  Message(std::string(operation) + "-Файл " + f.name + " не создан, рисунок обрезан");
-  Storage().cutReported = true;
-  return false;
+  return CreateOverflowFile(f);
 }
 
 void ReportCut(std::string_view operation, const OverflowFile& f) {
@@ -76,8 +73,8 @@ void PointFileFailed(std::string_view operation) {
   DisplayList& d = Storage();
   OverflowFile& f = PointOverflowFile();
   f.state = OverflowState::Failed;
-  ReportCut(operation, f);
   if (d.pointCount <= kMemoryPoints) return;
+  ReportCut(operation, f);
   d.pointCount = kMemoryPoints;
   while (d.polylineCount > 0 && HeaderStart(d.polylineCount) > d.pointCount) d.polylineCount -= 1;
   d.committedCount = std::min(d.committedCount, d.polylineCount);
@@ -90,8 +87,9 @@ void HeaderFileFailed(std::string_view operation) {
   DisplayList& d = Storage();
   OverflowFile& f = HeaderOverflowFile();
   f.state = OverflowState::Failed;
-  ReportCut(operation, f);
+  // Header kMemoryHeaders + 1 alone closes the last line in memory: nothing is lost.
   if (d.polylineCount <= kMemoryHeaders) return;
+  ReportCut(operation, f);
   d.polylineCount = kMemoryHeaders;
   d.committedCount = std::min(d.committedCount, d.polylineCount);
   d.pointCount = std::min(d.pointCount, d.firstFileStart - 1);

@@ -258,6 +258,14 @@ TEST_F(DisplayListTest, AHeaderFileThatCannotBeCreatedKeepsTheLastLineClosed) {
   EXPECT_EQ(messages.back(), "BUF_PUTNA-Файл BUFN.TMP не создан, рисунок обрезан");
 }
 
+TEST_F(DisplayListTest, FiveHundredLinesNeedNoHeaderFileToBeRead) {
+  temp_.MakeDirectory("BUFN.TMP");
+  BuildLines(500, 3);  // the closing header 501 cannot reach the file
+  EXPECT_EQ(graphics::TheDisplayList().committedCount, 500);
+  EXPECT_EQ(graphics::BUF_LINEINFO(500).last, 1500);
+  EXPECT_EQ(messages, (std::vector<std::string>{"BUF_PUTNA-Открытие файла"}));
+}
+
 TEST_F(DisplayListTest, AFullDiskForHeadersKeepsTheLinesHeldInMemory) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   std::filesystem::create_symlink("/dev/full", temp_.Path("BUFN.TMP"));
