@@ -68,12 +68,17 @@ inline Matrix3f IdentityMatrixF() { return {Point3{1, 0, 0}, Point3{0, 1, 0}, Po
 
 // Nearest integer, halves to the even neighbour. Values beyond the reach of a
 // pixel coordinate are held at +-1e9 so that later integer sums cannot overflow.
+// rint rounds like nearbyint in the default rounding mode, which the program
+// never changes; unlike nearbyint it need not save and restore the floating-
+// point environment, which made every projected point fifty times dearer. The
+// whole number it gives converts exactly through double, which spares the
+// extended-precision conversion its switches of the rounding mode.
 inline int RoundHalfEven(long double v) {
   constexpr long double kLimit = 1.0e9L;
   if (!(v == v)) return 0;  // NaN: nothing sensible to draw
   if (v > kLimit) return static_cast<int>(kLimit);
   if (v < -kLimit) return -static_cast<int>(kLimit);
-  return static_cast<int>(std::nearbyint(v));
+  return static_cast<int>(static_cast<double>(std::rint(v)));
 }
 
 }  // namespace graphics
