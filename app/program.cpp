@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "app/platform_session.h"
+#include "app/interactive_session.h"
 #include "app/project_startup.h"
 #include "model/log_export.h"
 #include "model/project.h"
@@ -45,16 +45,7 @@ int RunProgram(const CommandLine& options) {
     }
     return 0;
   }
-  if (!options.exportLogs && !options.writeProject) {
-    if (const auto status = StartPlatform(options)) return *status;
-    OpenMainWindow();
-    // Start-up of the model: default project and start project. The title and
-    // information screens, the house drawing and the view set-up are steps of
-    // model::StartupSteps still to be given here.
-    StartProject(options, model::StartupSteps{});
-    RunEmptySession();
-  }
-  return 0;
+  return RunInteractiveProgram(options);
 }
 
 }  // namespace app

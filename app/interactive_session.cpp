@@ -1,0 +1,99 @@
+// The interactive program; see interactive_session.h.
+#include "app/interactive_session.h"
+
+#include <string>
+
+#include "app/platform_session.h"
+#include "app/project_startup.h"
+#include "drawings/house_drawing.h"
+#include "graphics/cursor_input.h"
+#include "graphics/graphics_kernel.h"
+#include "graphics/view_control.h"
+#include "graphics/view_hooks.h"
+#include "graphics/view_state.h"
+#include "graphics/window_frame.h"
+#include "model/information_screen.h"
+#include "model/main_menu.h"
+#include "model/startup.h"
+#include "ui/code_pages.h"
+#include "ui/menu_layout.h"
+#include "ui/panel_messages.h"
+#include "ui/platform/stroke_font.h"
+#include "ui/platform/window.h"
+#include "ui/program_description.h"
+
+namespace app {
+
+namespace {
+
+// The window, the stroke font, the kernel and the panel, in the order the
+// layers depend on each other.
+void OpenWindowAndLayers() {
+  OpenMainWindow();
+  platform::InitStrokeFont();
+  graphics::InitGraphicsKernel();
+  ui::ComputeMenuLayout();
+  graphics::ComputeScreenAreas();
+  graphics::InitViewControl();
+  graphics::KernelMessage = ui::ShowMessageLine;
+}
+
+void ShowTitleScreens() {
+  ui::ProgramDescription() = model::ShowInformation;
+  model::ShowStartupInformation();
+}
+
+void InitialiseView() {
+  graphics::SetStartupViewSettings();
+  graphics::ApplyCursorStepsFromSettings();
+}
+
+void SetUpStartView() {
+  graphics::ApplyCursorStepsFromSettings();
+  graphics::LoadStandardView(8);
+  graphics::ApplyViewMatrix();
+  graphics::FitView();
+  graphics::FitView();
+}
+
+// A project named on the command line that could not be read: the default
+// project stays, and the user is told before the menus start.
+void TellRefusedProject(const model::StartupResult& result) {
+  static const std::string heading = ui::ToCp866(
+      "Проект не прочитан, используется проект по умолчанию:;"
+      "The project was not read, the default project is used:;"
+      "Projekt nie zosta~l wczytany, u~zyto projektu domy~slnego:");
+  std::string detail;
+  for (const std::string& message : result.messages) detail += ui::ToCp866(message) + " ";
+  for (char& c : detail) {
+    if (c == ';') c = ',';
+  }
+  ui::ShowStatusLine(0, heading);
+  ui::ShowStatusLine(1, detail);
+  ui::ShowStatusLine(2, ui::PressAnyKeyText());
+  ui::ReadAnswerKey();
+}
+
+[[noreturn]] void Shutdown() {
+  platform::ReleaseStrokeFont();
+  graphics::ShutdownGraphicsKernel();
+  platform::CloseDevice();
+}
+
+}  // namespace
+
+int RunInteractiveProgram(const CommandLine& options) {
+  if (const auto status = StartPlatform(options)) return *status;
+  model::StartupSteps steps;
+  steps.openWindow = OpenWindowAndLayers;
+  steps.showTitleScreens = ShowTitleScreens;
+  steps.installHouseDrawing = drawings::InstallHouseDrawing;
+  steps.initialiseView = InitialiseView;
+  steps.setUpStartView = SetUpStartView;
+  const model::StartupResult result = StartProject(options, steps);
+  if (result.projectRefused) TellRefusedProject(result);
+  model::RunMainLoop();
+  Shutdown();
+}
+
+}  // namespace app

@@ -1,0 +1,11 @@
+// The wall developments: one wall at a time as a dimensioned sheet. Not built yet: a
+// placeholder that names the group in the panel and hands back the key that
+// left it, so the main menu's dispatch and hot keys work meanwhile.
+#pragma once
+
+namespace drawings {
+
+// In/out key: the key that opened the menu; on return the key that left it.
+void WallDevelopmentsCommand(unsigned char& key);
+
+}  // namespace drawings

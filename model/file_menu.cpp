@@ -1,0 +1,188 @@
+// The file menu; see file_menu.h.
+#include "model/file_menu.h"
+
+#include <string>
+
+#include "drawings/file_menu_outputs.h"
+#include "graphics/cursor_input.h"
+#include "graphics/view_state.h"
+#include "model/log_generation.h"
+#include "model/output_settings.h"
+#include "model/project.h"
+#include "model/project_file_reader.h"
+#include "model/project_file_writer.h"
+#include "model/project_parameter.h"
+#include "model/startup.h"
+#include "ui/code_pages.h"
+#include "ui/file_chooser.h"
+#include "ui/language.h"
+#include "ui/line_editor.h"
+#include "ui/menu_items.h"
+#include "ui/menu_select.h"
+#include "ui/menu_state.h"
+#include "ui/panel_messages.h"
+#include "ui/platform/files.h"
+
+namespace model {
+
+namespace {
+
+constexpr int kLatin = 0;
+constexpr int kCyrillic = 1;
+
+struct FileMenuTexts {
+  std::string save = ui::ToCp866("Вывод в файл;Output to file;Wstaw do pliku");
+  std::string load = ui::ToCp866("Ввод из файла;Input from file;Wstaw z pliku");
+  std::string exit = ui::ToCp866("Выход;Exit;Wyj~scie");
+  std::string another = ui::ToCp866("Другой файл;Another file;Drugi plik");
+  std::string plotter = ui::ToCp866("Графопостроитель;Printer;Widok graficzny");
+  std::string russianTitle = ui::ToCp866(" Заголовок ");
+  std::string polishTitle = " Nag~l~owek ";
+  std::string russianExit = ui::ToCp866(" 1 - Выводить в файл, 0 - Выход");
+  std::string polishExit = " 1 - Wstaw do pliku, 0 - Wyj~scie";
+  std::string notWritten =
+      ui::ToCp866("Файл не записан:;The file was not written:;Plik nie zosta~l zapisany:");
+  std::string notRead = ui::ToCp866(
+      "Файл не прочитан, проект не изменен:;The file was not read, the project is unchanged:;"
+      "Plik nie zosta~l wczytany, projekt bez zmian:");
+};
+
+const FileMenuTexts& Texts() {
+  static const FileMenuTexts texts;
+  return texts;
+}
+
+// A failed file operation: what happened, the file and the reason, then a key.
+void ReportFileFailure(const std::string& heading, const std::string& utf8Message) {
+  std::string detail = ui::ToCp866(utf8Message);
+  // The panel would take a ";" for a language separator.
+  for (char& c : detail) {
+    if (c == ';') c = ',';
+  }
+  ui::ShowStatusLine(0, heading);
+  ui::ShowStatusLine(1, detail);
+  ui::ShowStatusLine(2, ui::PressAnyKeyText());
+  ui::ReadAnswerKey();
+}
+
+void AskTitle(std::string& title) {
+  int& alphabet = ui::TheMenuState().alphabet;
+  const int language = ui::Language();
+  if (language == ui::kRussian) {
+    alphabet = kCyrillic;
+    ui::EditText(Texts().russianTitle, title);
+  } else if (language == ui::kPolish) {
+    alphabet = kLatin;
+    ui::EditText(Texts().polishTitle, title);
+  }
+  alphabet = kLatin;
+}
+
+}  // namespace
+
+void SaveProjectCommand() {
+  ProgramState& state = TheProgramState();
+  for (;;) {
+    ui::TheMenuState().alphabet = kLatin;
+    std::string name = state.projectName;
+    int status = 0;
+    ui::EditLine(Texts().save, name, status);
+    if (status < 0) return;
+    state.projectName = name;
+    if (name.empty()) continue;
+    // An existing file is the one to overwrite whatever the case of its name,
+    // as the project is found again by the same lookup.
+    std::string target = ProjectFileName(name);
+    if (const std::optional<std::string> existing = platform::FindFileIgnoringCase(target)) {
+      unsigned char answer = 0;
+      ui::AskOverwrite(ui::ToCp866(*existing), answer);
+      if (!ui::IsYesKey(answer)) continue;
+      target = *existing;
+    }
+    AskTitle(state.projectTitle);
+    std::string message;
+    if (SaveProjectFile(target, TheProject(), state.projectTitle, message) != Status::Ok) {
+      ReportFileFailure(Texts().notWritten, message);
+    }
+    return;
+  }
+}
+
+void LoadProjectCommand() {
+  ProgramState& state = TheProgramState();
+  const std::string previousName = state.projectName;
+  std::string name = state.projectName;
+  ui::ChooseFile(1, "*.DOM", name);
+  state.projectName = name;
+  if (name.empty()) return;
+  const std::string& chosen = ui::ChosenFileSystemName();
+  const std::string path = chosen.empty() ? ProjectFileName(name) : chosen;
+  std::string message;
+  const ProjectReadResult read =
+      LoadProjectFile(path, TheProject(), state.projectTitle, TheOutputSettings(), message);
+  if (!read.ok()) {
+    state.projectName = previousName;
+    ReportFileFailure(Texts().notRead, message);
+    return;
+  }
+  Project& project = TheProject();
+  // A wall shown alone that the new project lacks would leave an empty picture.
+  if (project.shownWall < 0 || project.shownWall > project.nWalls) project.shownWall = 0;
+  GenerateLogs(project);
+  graphics::ApplyCursorStepsFromSettings();
+  graphics::FitView();
+}
+
+unsigned char AskExit() {
+  const int language = ui::Language();
+  if (language == ui::kRussian) ui::ShowStatusLine(0, Texts().russianExit);
+  if (language == ui::kPolish) ui::ShowStatusLine(0, Texts().polishExit);
+  return ui::ReadAnswerKey();
+}
+
+void FileMenu(std::string_view heading, unsigned char& key) {
+  bool askExitFirst = key == kCtrlZ;
+  for (;;) {
+    if (!askExitFirst) {
+      const FileMenuTexts& texts = Texts();
+      ui::SetMenuItem(0, heading);
+      ui::SetMenuItem(1, texts.save);
+      ui::SetMenuItem(2, texts.load);
+      ui::SetMenuItem(3, texts.exit);
+      ui::SetMenuItem(4, texts.another);
+      ui::SetMenuItem(5, texts.plotter);
+      ui::MenuSelect(5, key);
+    }
+    askExitFirst = false;
+    switch (key) {
+      case '1':
+        SaveProjectCommand();
+        break;
+      case '2':
+        LoadProjectCommand();
+        break;
+      case '3':
+      case kCtrlZ: {
+        const unsigned char answer = AskExit();
+        if (answer == '0') {
+          key = kEndProgramKey;
+          return;
+        }
+        if (answer == '1') SaveProjectCommand();
+        break;
+      }
+      case '4':
+        break;
+      case '5':
+        drawings::LogStrokeFileCommand();
+        break;
+      case '6':
+        drawings::LogPositionFileCommand();
+        break;
+      default:
+        return;
+    }
+  }
+}
+
+}  // namespace model

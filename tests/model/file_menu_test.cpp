@@ -1,0 +1,242 @@
+// The file menu: saving with the name and title questions and the overwrite
+// question, loading through the chooser, failed loads and saves reported in
+// the panel with the project kept, and the exit question.
+#include "model/file_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "model/log_generation.h"
+#include "model/menu_fixture.h"
+#include "model/output_settings.h"
+#include "model/project.h"
+#include "model/project_file_reader.h"
+#include "model/project_file_writer.h"
+#include "model/startup.h"
+#include "support/temp_directory.h"
+#include "ui/code_pages.h"
+#include "ui/language.h"
+#include "ui/panel_messages.h"
+#include "ui/platform/files.h"
+
+namespace {
+
+using kelmira::test_support::CurrentDirectory;
+using kelmira::test_support::MenuTest;
+using kelmira::test_support::TempDirectory;
+using Titles = std::vector<std::string>;
+namespace t = kelmira::test_support;
+
+std::string Fixture(const std::string& name) {
+  std::string text, error;
+  EXPECT_TRUE(platform::ReadWholeFile(std::string(KELMIRA_TEST_DATA) + "/model/fixtures/" + name,
+                                      text, error))
+      << error;
+  return text;
+}
+
+class FileMenuTest : public MenuTest {
+ protected:
+  // Runs the file menu as the main menu's key 4 opens it.
+  unsigned char Run(std::string_view keys, unsigned char key = '4') {
+    Keys(keys);
+    model::FileMenu(ui::ToCp866(" Деревянный дом"), key);
+    EXPECT_TRUE(AllKeysRead()) << keys;
+    return key;
+  }
+
+  static model::ProgramState& State() { return model::TheProgramState(); }
+  // The project as its file would hold it: equal texts, equal projects.
+  static std::string ProjectText() {
+    return model::WriteProject(model::TheProject(), State().projectTitle);
+  }
+
+  TempDirectory dir_;
+};
+
+TEST_F(FileMenuTest, SavesUnderANewNameWithTheTitle) {
+  const CurrentDirectory here(dir_.path());
+  EXPECT_EQ(Run("1NOWY{Enter}Chata nad rzek~a{Enter}{Esc}"), 27);
+  EXPECT_EQ(State().projectName, "NOWY");
+  EXPECT_EQ(State().projectTitle, "Chata nad rzek~a");
+  EXPECT_EQ(dir_.Listing(), "NOWY.DOM");
+  EXPECT_EQ(dir_.Read("NOWY.DOM"), model::WriteProject(model::TheProject(), "Chata nad rzek~a"));
+  EXPECT_EQ(shownMenus, (Titles{t::kFileTitle, t::kFileTitle}));
+  // The next save starts from the name the last one used.
+  Run("1{Bksp}{Bksp}{Enter}{Enter}{Esc}");
+  EXPECT_EQ(dir_.Listing(), "NO.DOM NOWY.DOM");
+}
+
+TEST_F(FileMenuTest, OverwriteRefusedAsksTheNameAgain) {
+  const CurrentDirectory here(dir_.path());
+  for (const char* refusal : {"n", "N", "{Enter}", "{Esc}", "x"}) {
+    SCOPED_TRACE(refusal);
+    dir_.Put("A.DOM", "old");
+    std::remove(dir_.Path("B.DOM").c_str());
+    State().projectName.clear();
+    Run(std::string("1A{Enter}") + refusal + "{Bksp}B{Enter}{Enter}{Esc}");
+    EXPECT_EQ(dir_.Read("A.DOM"), "old");
+    EXPECT_EQ(dir_.Read("B.DOM"), ProjectText());
+    EXPECT_EQ(State().projectName, "B");
+  }
+}
+
+TEST_F(FileMenuTest, OverwriteAcceptedReplacesTheFileWhateverTheCaseOfItsName) {
+  const CurrentDirectory here(dir_.path());
+  for (const char* yes : {"Y", "y"}) {
+    dir_.Put("a.dom", "old");
+    Run(std::string("1A{Enter}") + yes + "{Enter}{Esc}");
+    EXPECT_EQ(dir_.Listing(), "a.dom");
+    EXPECT_EQ(dir_.Read("a.dom"), ProjectText());
+    State().projectName.clear();
+  }
+}
+
+TEST_F(FileMenuTest, QuestionNamesTheExistingFile) {
+  const CurrentDirectory here(dir_.path());
+  dir_.Put("dom.DOM", "old");
+  // No, then Escape at the name asked again: the question stays on the panel.
+  Keys("1DOM{Enter}n{Esc}{Esc}");
+  unsigned char key = '4';
+  model::FileMenu(ui::ToCp866(" Деревянный дом"), key);
+  EXPECT_EQ(PanelLine(0), "Файл dom.DOM уже есть.");
+  EXPECT_EQ(PanelLine(1), "Выводить в старый файл? (Y/N)");
+  EXPECT_EQ(dir_.Read("dom.DOM"), "old");
+}
+
+TEST_F(FileMenuTest, EscapeInTheNameGivesUpAndAnEmptyNameIsAskedAgain) {
+  const CurrentDirectory here(dir_.path());
+  State().projectName = "STARY";
+  Run("1{Esc}{Esc}");
+  EXPECT_EQ(dir_.Listing(), "");
+  EXPECT_EQ(State().projectName, "STARY");
+  // An emptied name would write ".DOM": the name is asked again instead.
+  Run("1{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Enter}X{Enter}{Enter}{Esc}");
+  EXPECT_EQ(dir_.Listing(), "X.DOM");
+}
+
+TEST_F(FileMenuTest, TitleIsAskedInRussianWithCyrillicLettersNotInEnglish) {
+  const CurrentDirectory here(dir_.path());
+  ui::Language() = ui::kRussian;
+  Run("1R{Enter}ghbdtn{Enter}{Esc}");
+  EXPECT_EQ(State().projectTitle, ui::ToCp866("привет"));
+  EXPECT_EQ(ui::TheMenuState().alphabet, 0);
+  ui::Language() = ui::kEnglish;
+  State().projectTitle = "Keep";
+  Run("1{Bksp}E{Enter}{Esc}");
+  EXPECT_EQ(dir_.Read("E.DOM"), model::WriteProject(model::TheProject(), "Keep"));
+}
+
+TEST_F(FileMenuTest, FailedSaveIsReportedAndLeavesNoFile) {
+  const CurrentDirectory here(dir_.path());
+  Run("1NODIR/X{Enter}Tytul{Enter} {Esc}");
+  EXPECT_EQ(dir_.Listing(), "");
+  EXPECT_EQ(PanelLine(0), "Plik nie zosta~l zapisany:");
+  EXPECT_NE(PanelLine(1).find("NODIR/X.DOM"), std::string::npos) << PanelLine(1);
+  EXPECT_EQ(shownMenus, (Titles{t::kFileTitle, t::kFileTitle}));
+}
+
+TEST_F(FileMenuTest, ExitQuestion) {
+  const CurrentDirectory here(dir_.path());
+  const struct {
+    unsigned char entry;
+    const char* keys;
+    unsigned char result;
+    Titles menus;
+  } cases[] = {
+      {model::kCtrlZ, "0", '~', {}},
+      {'4', "30", '~', {t::kFileTitle}},
+      {'4', "{Ctrl-Z}0", '~', {t::kFileTitle}},
+      {model::kCtrlZ, "{Esc}{Esc}", 27, {t::kFileTitle}},
+      {model::kCtrlZ, "{Right}]", ']', {t::kFileTitle}},
+  };
+  for (const auto& c : cases) {
+    shownMenus.clear();
+    EXPECT_EQ(Run(c.keys, c.entry), c.result) << c.keys;
+    EXPECT_EQ(shownMenus, c.menus) << c.keys;
+  }
+  // "1" saves and stays in the menu.
+  EXPECT_EQ(Run("1S{Enter}{Enter}{Esc}", model::kCtrlZ), 27);
+  EXPECT_EQ(dir_.Listing(), "S.DOM");
+  // Russian asks in Russian; English asks nothing but still reads the key.
+  ui::Language() = ui::kRussian;
+  Run("0", model::kCtrlZ);
+  EXPECT_EQ(PanelLine(0), " 1 - Выводить в файл, 0 - Выход");
+  ui::Language() = ui::kEnglish;
+  ui::ShowStatusLine(0, "untouched");
+  EXPECT_EQ(Run("0", model::kCtrlZ), '~');
+  EXPECT_EQ(PanelLine(0), "untouched");
+}
+
+TEST_F(FileMenuTest, OtherItemsShowTheMenuAgain) {
+  // Item 4 does nothing; a digit beyond the items is ignored by the menu.
+  EXPECT_EQ(Run("47{Esc}"), 27);
+  EXPECT_EQ(shownMenus, (Titles{t::kFileTitle, t::kFileTitle, t::kFileTitle}));
+}
+
+TEST_F(FileMenuTest, LoadsTheChosenProjectAndComputesItsLogs) {
+  const CurrentDirectory here(dir_.path());
+  dir_.Put("dom1.dom", Fixture("full_v4.DOM"));
+  dir_.Put("zzz.dom", Fixture("default_project.DOM"));
+  model::TheProject().shownWall = 99;
+  // The expected state: the file read into a fresh project and computed.
+  auto expected = std::make_unique<model::Project>(model::TheProject());
+  std::string expectedTitle, message;
+  model::OutputSettings output;
+  ASSERT_TRUE(
+      model::LoadProjectFile(dir_.Path("dom1.dom"), *expected, expectedTitle, output, message).ok())
+      << message;
+  model::GenerateLogs(*expected);
+  ASSERT_LT(expected->nWalls, 99);
+
+  EXPECT_EQ(Run("2{Enter}{Esc}"), 27);
+  EXPECT_EQ(State().projectName, "DOM1");
+  EXPECT_EQ(State().projectTitle, expectedTitle);
+  EXPECT_EQ(ProjectText(), model::WriteProject(*expected, expectedTitle));
+  EXPECT_EQ(model::TheProject().nLogs, expected->nLogs);
+  EXPECT_EQ(model::TheProject().shownWall, 0);  // the wall shown alone is gone
+  EXPECT_GT(pictures, 0);                       // fitted and drawn
+}
+
+TEST_F(FileMenuTest, CancelledChoiceEmptiesTheNameAndKeepsTheProject) {
+  const CurrentDirectory here(dir_.path());
+  dir_.Put("dom1.dom", Fixture("full_v4.DOM"));
+  State().projectName = "OLD";
+  const std::string before = ProjectText();
+  Run("2{Esc}{Esc}");
+  EXPECT_EQ(State().projectName, "");
+  EXPECT_EQ(ProjectText(), before);
+  EXPECT_EQ(pictures, 0);
+}
+
+TEST_F(FileMenuTest, FailedLoadKeepsTheProjectAndNamesTheFile) {
+  const CurrentDirectory here(dir_.path());
+  const std::string full = Fixture("full_v4.DOM");
+  const struct {
+    const char* what;
+    std::string content;
+  } cases[] = {
+      {"version 9", "Tytul\r\n  9\r\n"},
+      {"cut short", full.substr(0, full.size() / 2)},
+      {"empty", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir_.Put("BAD.DOM", c.content);
+    State().projectName = "KEEP";
+    State().projectTitle = "Tytul zachowany";
+    const std::string before = ProjectText();
+    const int logs = model::TheProject().nLogs;
+    EXPECT_EQ(Run("2{Enter} {Esc}"), 27);
+    EXPECT_EQ(ProjectText(), before);
+    EXPECT_EQ(model::TheProject().nLogs, logs);
+    EXPECT_EQ(State().projectName, "KEEP");
+    EXPECT_EQ(PanelLine(0), "Plik nie zosta~l wczytany, projekt bez zmian:");
+    EXPECT_NE(PanelLine(1).find("BAD.DOM"), std::string::npos) << PanelLine(1);
+  }
+  EXPECT_EQ(pictures, 0);
+}
+
+}  // namespace
