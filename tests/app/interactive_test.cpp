@@ -1,0 +1,160 @@
+// The program run headless with key scripts: the description screen at
+// start, the main menu in Polish with the log count, saving and loading
+// through the menus compared with --write-project, the exit question, and a
+// start project that cannot be read.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/reference_image.h"
+#include "support/temp_directory.h"
+
+namespace {
+
+using kelmira::test_support::RgbImage;
+using kelmira::test_support::TempDirectory;
+
+struct RunResult {
+  int status = -1;
+  std::string err;
+};
+
+// Runs the program in `dir` with `arguments`, standard error collected.
+RunResult Kelmira(const TempDirectory& dir, const std::vector<std::string>& arguments) {
+  const std::string errFile = dir.Path(".stderr");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(dir.path().c_str()) != 0) ::_exit(120);
+    if (std::freopen(errFile.c_str(), "w", stderr) == nullptr) ::_exit(121);
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(122);
+    std::vector<char*> argv;
+    std::string binary = KELMIRA_BINARY;
+    argv.push_back(binary.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(binary.c_str(), argv.data());
+    ::_exit(127);
+  }
+  int raw = 0;
+  ::waitpid(pid, &raw, 0);
+  RunResult run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.err = dir.Read(".stderr");
+  std::remove(errFile.c_str());
+  return run;
+}
+
+RunResult Headless(const TempDirectory& dir, const std::string& keys,
+                   const std::vector<std::string>& more = {}) {
+  std::vector<std::string> arguments{"--headless=1024x768", "--keys-text", keys};
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return Kelmira(dir, arguments);
+}
+
+std::string Fixture(const std::string& path) {
+  std::string text;
+  std::FILE* f = std::fopen((std::string(KELMIRA_TEST_DATA) + "/" + path).c_str(), "rb");
+  EXPECT_NE(f, nullptr) << path;
+  if (f == nullptr) return text;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+  std::fclose(f);
+  return text;
+}
+
+// The key that leaves the description screen at start.
+constexpr const char* kPastDescription = " ";
+
+TEST(Interactive, SavedProjectEqualsTheBatchOutput) {
+  TempDirectory dir;
+  ASSERT_EQ(Kelmira(dir, {"--write-project", "REF.DOM"}).status, 0);
+  // File menu, save, name NOWY, empty title.
+  const RunResult run = Headless(dir, std::string(kPastDescription) + "41NOWY{Enter}{Enter}");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dir.Read("NOWY.DOM"), dir.Read("REF.DOM"));
+}
+
+TEST(Interactive, ProjectLoadedThroughTheChooserIsTheOneSavedAgain) {
+  TempDirectory dir;
+  dir.Put("chata.dom", Fixture("model/fixtures/full_v4.DOM"));
+  ASSERT_EQ(Kelmira(dir, {"--write-project", "REF.DOM", "CHATA"}).status, 0);
+  // The chooser lists CHATA before REF. Load it, then save it as KOPIA with
+  // the title it came with.
+  const RunResult run = Headless(dir, std::string(kPastDescription) +
+                                          "42{Enter}41{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}KOPIA{Enter}"
+                                          "{Enter}");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dir.Read("KOPIA.DOM"), dir.Read("REF.DOM"));
+}
+
+TEST(Interactive, CtrlZThenZeroEndsTheProgramAndEscapeDoesNot) {
+  TempDirectory dir;
+  // Keys after the end are never read: the shot is not taken.
+  RunResult run = Headless(dir, std::string(kPastDescription) + "{Ctrl-Z}0{Shot after.png}");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(dir.Exists("after.png"));
+  // Escape at the question shows the file menu again; the program goes on.
+  run = Headless(dir, std::string(kPastDescription) + "{Ctrl-Z}{Esc}{Shot after.png}");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(dir.Exists("after.png"));
+}
+
+TEST(Interactive, OneAtTheExitQuestionSavesAndStays) {
+  TempDirectory dir;
+  ASSERT_EQ(Kelmira(dir, {"--write-project", "REF.DOM"}).status, 0);
+  const RunResult run =
+      Headless(dir, std::string(kPastDescription) + "3{Ctrl-Z}1DOM{Enter}{Enter}{Shot after.png}");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dir.Read("DOM.DOM"), dir.Read("REF.DOM"));
+  EXPECT_TRUE(dir.Exists("after.png"));
+}
+
+// Rows top … bottom − 1 of a PNG.
+RgbImage Rows(const RgbImage& image, int top, int bottom) {
+  RgbImage rows;
+  rows.width = image.width;
+  rows.height = bottom - top;
+  rows.pixels.assign(image.pixels.begin() + static_cast<std::ptrdiff_t>(top) * image.width,
+                     image.pixels.begin() + static_cast<std::ptrdiff_t>(bottom) * image.width);
+  return rows;
+}
+
+TEST(Interactive, DescriptionAtStartThenTheMainMenuInPolishWithTheLogCount) {
+  TempDirectory dir;
+  const RunResult run =
+      Headless(dir, "{Shot description.png}" + std::string(kPastDescription) + "{Shot menu.png}");
+  ASSERT_EQ(run.status, 0) << run.err;
+  RgbImage description, menu;
+  std::string error;
+  ASSERT_TRUE(kelmira::test_support::ReadPng(dir.Path("description.png"), description, error))
+      << error;
+  ASSERT_TRUE(kelmira::test_support::ReadPng(dir.Path("menu.png"), menu, error)) << error;
+  const std::string fixtures = std::string(KELMIRA_TEST_DATA) + "/app/fixtures/";
+  EXPECT_TRUE(
+      kelmira::test_support::MatchesReferenceImage(description, fixtures + "description_1024.png"));
+  // The panel: 768 / 50 − 2 = 13-pixel lines, 104 pixels from row 664, two
+  // rows above it. The heading reads "Dom z bali. Bali" and the log count.
+  EXPECT_TRUE(kelmira::test_support::MatchesReferenceImage(Rows(menu, 662, 768),
+                                                           fixtures + "main_menu_panel_1024.png"));
+}
+
+TEST(Interactive, UnreadableStartProjectLeavesTheDefaultProjectAndSaysSo) {
+  TempDirectory dir;
+  ASSERT_EQ(Kelmira(dir, {"--write-project", "REF.DOM"}).status, 0);
+  dir.Put("NOPE.DOM", "damaged\r\n 17\r\n");
+  // Past the description, past the message, then save under another name.
+  const RunResult run =
+      Headless(dir, std::string(kPastDescription) + " 41{Bksp}{Bksp}{Bksp}{Bksp}OUT{Enter}{Enter}",
+               {"NOPE"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("NOPE.DOM"), std::string::npos) << run.err;
+  EXPECT_EQ(dir.Read("OUT.DOM"), dir.Read("REF.DOM"));
+}
+
+}  // namespace
