@@ -197,13 +197,15 @@ TEST_F(HouseDrawingTest, SwitchesAndTheShownWallChooseWhatIsDrawn) {
                                      Count(names, "dowel"),   Count(names, "log")};
     EXPECT_EQ(counts, c.counts) << c.what;
     EXPECT_EQ(Count(names, "label"), Count(names, "log")) << c.what;
-    EXPECT_EQ(Count(names, "?\n"), 0) << c.what;
     for (const std::string& name : names) {
-      if (c.shownWall == 0) break;
+      EXPECT_NE(name.front(), '?') << c.what << ": a list of no element\n" << name;
+      if (c.shownWall == 0) continue;
       if (name.rfind("log ", 0) == 0) {
         EXPECT_EQ(p.logs[std::stoi(name.substr(4))].wall, c.shownWall) << c.what << " " << name;
       }
-      if (name.rfind("wall ", 0) == 0) EXPECT_EQ(name, "wall " + std::to_string(c.shownWall));
+      if (name.rfind("wall ", 0) == 0) {
+        EXPECT_EQ(name, "wall " + std::to_string(c.shownWall));
+      }
     }
   }
 }
