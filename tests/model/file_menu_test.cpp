@@ -200,6 +200,27 @@ TEST_F(FileMenuTest, LoadsTheChosenProjectAndComputesItsLogs) {
   EXPECT_GT(pictures, 0);                       // fitted and drawn
 }
 
+TEST_F(FileMenuTest, NamesAreUtf8OnDiskAndCodePage866InTheProgram) {
+  const CurrentDirectory here(dir_.path());
+  // Typed with the Russian alphabet: "lfxf" is "дача".
+  Run("1{Ctrl-R}lfxf{Enter}{Enter}{Esc}");
+  EXPECT_EQ(dir_.Listing(), "дача.DOM");
+  EXPECT_EQ(State().projectName, ui::ToCp866("дача"));
+  const std::string saved = ProjectText();
+  // Listed and loaded again under its code page 866 name.
+  model::TheProject().nWalls = 1;
+  Run("2{Enter}{Esc}");
+  EXPECT_EQ(State().projectName, ui::ToCp866("дача"));
+  EXPECT_EQ(ProjectText(), saved);
+  // A name with letters code page 866 lacks is still opened: the chooser
+  // keeps the name the file system gave it.
+  std::remove(dir_.Path("дача.DOM").c_str());
+  dir_.Put("żuk.dom", Fixture("full_v4.DOM"));
+  Run("2{Enter}{Esc}");
+  EXPECT_EQ(State().projectName, "?UK");
+  EXPECT_EQ(model::TheProject().settings.sectionWidth, 20.25f);  // as the file has it
+}
+
 TEST_F(FileMenuTest, CancelledChoiceEmptiesTheNameAndKeepsTheProject) {
   const CurrentDirectory here(dir_.path());
   dir_.Put("dom1.dom", Fixture("full_v4.DOM"));
