@@ -121,7 +121,15 @@ void DrawLogShaded(const model::Project& project, int i) {
   }
   graphics::SetDrawColor(hue);
   graphics::BUF_CLEAR();
-  const model::LogFrame f = model::LogGeometry(project, i);
+  model::LogFrame f = model::LogGeometry(project, i);
+  // A beam between axes given in reverse has a negative length and no cuts:
+  // it is drawn from its other end.
+  const bool reversed = f.length < 0.0f;
+  if (reversed) {
+    f.x += f.length * f.dirX;
+    f.y += f.length * f.dirY;
+    f.length = -f.length;
+  }
   const FaceBuilder faces(f);
   const float hw = f.halfWidth;
   const float hh = f.halfHeight;
@@ -134,14 +142,10 @@ void DrawLogShaded(const model::Project& project, int i) {
   }
   // A half log is cut flat at its centre height.
   if (log.edgeHalf != 0) faces.Flat(0.0f, length, kWaist * hw, 0.0f);
-  if (upper) {
-    DrawHalf(faces, log.topCuts, std::clamp(log.nTopCuts, 0, model::kMaxCuts), length, hw, hh,
-             1.0f);
-  }
-  if (lower) {
-    DrawHalf(faces, log.bottomCuts, std::clamp(log.nBottomCuts, 0, model::kMaxCuts), length, hw,
-             hh, -1.0f);
-  }
+  const int topCuts = reversed ? 0 : std::clamp(log.nTopCuts, 0, model::kMaxCuts);
+  const int bottomCuts = reversed ? 0 : std::clamp(log.nBottomCuts, 0, model::kMaxCuts);
+  if (upper) DrawHalf(faces, log.topCuts, topCuts, length, hw, hh, 1.0f);
+  if (lower) DrawHalf(faces, log.bottomCuts, bottomCuts, length, hw, hh, -1.0f);
   graphics::BUF_ENDLINE();
 }
 

@@ -244,6 +244,27 @@ TEST_F(LogShadedTest, EachWallFamilyHasItsHueAndOtherFamiliesDrawNothing) {
   }
 }
 
+// A beam between axes given in reverse: length −100 from x = 50, drawn over
+// −50 … 50 like a log of length 100 from its other end.
+TEST_F(LogShadedTest, ANegativeLengthIsDrawnFromTheOtherEnd) {
+  model::Log& log = PlainLog();
+  log.x = 50.0f;
+  log.length = -100.0f;
+  drawings::DrawLogShaded(Project(), 1);
+  const CapturedList list = CaptureDisplayList();
+  ASSERT_EQ(list.lines.size(), 10u);
+  float low = 1e9f;
+  float high = -1e9f;
+  for (const CapturedLine& line : list.lines) {
+    for (const auto& p : line.points) {
+      low = std::min(low, p.x);
+      high = std::max(high, p.x);
+    }
+  }
+  EXPECT_NEAR(low, -50.0f, kTol);
+  EXPECT_NEAR(high, 50.0f, kTol);
+}
+
 // A log along (0.6, 0.8) starting at (5, 7) with its centre at 30: every
 // corner lies on the log's length, 10 or 14 from its centre line and at a
 // height of the section.
