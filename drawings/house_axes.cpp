@@ -101,9 +101,8 @@ void DrawAxisLine(const model::Project& project, int a) {
   AxisParallel(project, a, position, span);
   const float s = graphics::TheViewState().scaleX;
   const float before = span.from - kBubbleOffsetPixels * s;
-  const graphics::Point3 centre =
-      IsYAxis(project, a) ? graphics::Point3{before, position, 0.0f}
-                          : graphics::Point3{position, before, 0.0f};
+  const graphics::Point3 centre = IsYAxis(project, a) ? graphics::Point3{before, position, 0.0f}
+                                                      : graphics::Point3{position, before, 0.0f};
   NameBubble(AxisName(project, a), centre, kBubblePixels * s);
 }
 

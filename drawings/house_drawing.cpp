@@ -61,10 +61,13 @@ void DrawLogs(const model::Project& project, int fillMode) {
 int LogOutlineColour(int family) {
   switch (family) {
     case 1:
-    case 3: return 11;
+    case 3:
+      return 11;
     case 2:
-    case 4: return 14;
-    default: return TheHouseSettings().LogColour;
+    case 4:
+      return 14;
+    default:
+      return TheHouseSettings().LogColour;
   }
 }
 

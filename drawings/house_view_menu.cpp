@@ -48,8 +48,8 @@ void SetItems() {
   ui::SetMenuItem(1, Text("Оси стен;Wall axes;Osi ~sciany"));
   ui::SetMenuItem(2, Text("Стены;Walls;~Sciany"));
   ui::SetMenuItem(3, Text("Проемы;Openings;Otwory"));
-  ui::SetMenuValueItem(4, Text("Бревна;Logs;Bale"), static_cast<float>(output.LogMode),
-                       kValueWidth, 0);
+  ui::SetMenuValueItem(4, Text("Бревна;Logs;Bale"), static_cast<float>(output.LogMode), kValueWidth,
+                       0);
   ui::SetMenuValueItem(5, Text("Стена. 0-все;Wall. 0-all;~Sciana.  0-wszystkie"),
                        static_cast<float>(model::TheProject().shownWall), kValueWidth, 0);
   ui::SetMenuItem(6, drawing.fillMode == 0
@@ -94,16 +94,35 @@ bool CarryOut(unsigned char key) {
   model::OutputSettings& output = model::TheOutputSettings();
   graphics::DrawingSettings& drawing = graphics::TheDrawingSettings();
   switch (key) {
-    case '1': Flip(output.ShowAxes); break;
-    case '2': Flip(output.ShowWalls); break;
-    case '3': Flip(output.ShowOpenings); break;
-    case '4': output.LogMode = output.LogMode >= kMaxLogMode ? 0 : output.LogMode + 1; break;
-    case '5': ChooseShownWall(); break;
-    case '6': Flip(drawing.fillMode); break;
-    case '7': SetLogColourFromItem(); break;
-    case '8': drawing.shadingLaw = (drawing.shadingLaw + 1) % kShadingLaws; break;
-    case '9': Flip(FrameBufferOn()); break;
-    default: return false;
+    case '1':
+      Flip(output.ShowAxes);
+      break;
+    case '2':
+      Flip(output.ShowWalls);
+      break;
+    case '3':
+      Flip(output.ShowOpenings);
+      break;
+    case '4':
+      output.LogMode = output.LogMode >= kMaxLogMode ? 0 : output.LogMode + 1;
+      break;
+    case '5':
+      ChooseShownWall();
+      break;
+    case '6':
+      Flip(drawing.fillMode);
+      break;
+    case '7':
+      SetLogColourFromItem();
+      break;
+    case '8':
+      drawing.shadingLaw = (drawing.shadingLaw + 1) % kShadingLaws;
+      break;
+    case '9':
+      Flip(FrameBufferOn());
+      break;
+    default:
+      return false;
   }
   return true;
 }

@@ -100,11 +100,16 @@ void EndHalf(const FaceBuilder& faces, float along, float hw, float hh, float si
 
 int LogHueFamily(int family) {
   switch (family) {
-    case 1: return 3;
-    case 2: return 6;
-    case 3: return 4;
-    case 4: return 5;
-    default: return 0;
+    case 1:
+      return 3;
+    case 2:
+      return 6;
+    case 3:
+      return 4;
+    case 4:
+      return 5;
+    default:
+      return 0;
   }
 }
 

@@ -112,8 +112,8 @@ class HouseDrawingTest : public HouseScreen {
                              Numbered("wall", 4), Numbered("beam", 2)}) {
       names.insert(names.end(), part.begin(), part.end());
     }
-    for (const char* name : {"opening 1.1", "opening 3.1", "opening 3.2", "dowel 1.1",
-                             "dowel 1.2"}) {
+    for (const char* name :
+         {"opening 1.1", "opening 3.1", "opening 3.2", "dowel 1.1", "dowel 1.2"}) {
       names.push_back(name);
     }
     return names;
@@ -191,10 +191,9 @@ TEST_F(HouseDrawingTest, SwitchesAndTheShownWallChooseWhatIsDrawn) {
     Output().LogMode = c.logMode;
     Project().shownWall = c.shownWall;
     const std::vector<std::string> names = DrawnNames();
-    const std::vector<int> counts = {Count(names, "band"),    Count(names, "axis"),
-                                     Count(names, "node"),    Count(names, "wall"),
-                                     Count(names, "beam"),    Count(names, "opening"),
-                                     Count(names, "dowel"),   Count(names, "log")};
+    const std::vector<int> counts = {
+        Count(names, "band"), Count(names, "axis"),    Count(names, "node"),  Count(names, "wall"),
+        Count(names, "beam"), Count(names, "opening"), Count(names, "dowel"), Count(names, "log")};
     EXPECT_EQ(counts, c.counts) << c.what;
     EXPECT_EQ(Count(names, "label"), Count(names, "log")) << c.what;
     for (const std::string& name : names) {

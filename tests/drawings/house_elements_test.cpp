@@ -2,6 +2,8 @@
 // hand-made cases: axis bands and lines with their screen-sized name bubbles,
 // nodes, wall outlines of lower and raised walls with gables, openings and
 // log splits, dowels, beams against their logs, and logs in outline.
+#include "drawings/house_elements.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "drawings/house_elements.h"
 #include "drawings/log_elevation.h"
 #include "drawings/sheet_scale.h"
 #include "house_fixture.h"
@@ -81,8 +82,8 @@ TEST_F(HouseElementTest, AxisBandsLieAtTheWallFacesBetweenTheFirstAndLastAxisOfT
   // The span is bounded by index, not by position.
   Project().xAxes[1].position = 700.0f;
   drawings::DrawAxisBand(p, 1);
-  EXPECT_TRUE(LinesAre(CaptureDisplayList(),
-                       {{{700, 30, 0}, {580, 30, 0}}, {{700, 44, 0}, {580, 44, 0}}}));
+  EXPECT_TRUE(
+      LinesAre(CaptureDisplayList(), {{{700, 30, 0}, {580, 30, 0}}, {{700, 44, 0}, {580, 44, 0}}}));
   drawings::DrawAxisBand(p, 5);
   EXPECT_EQ(CaptureDisplayList().lines.size(), 0u) << "no axis 5";
 }
@@ -171,18 +172,18 @@ TEST_F(HouseElementTest, NodesAreSinglePointsAtTheAxisCrossings) {
 TEST_F(HouseElementTest, WallOutlineFramesTheCoursesWithProjectionsAndGableSteps) {
   model::Project& p = Project();
   drawings::DrawWallOutline(p, 1);
-  EXPECT_TRUE(LinesAre(CaptureDisplayList(),
-                       {{{27, 30, 7}, {27, 30, -7}, {27, 400, -7}, {27, 400, 7}},
-                        {{27, 30, 217}, {27, 400, 217}},
-                        {{27, 30, 7}, {27, 30, 217}},
-                        {{27, 400, 7}, {27, 400, 217}}}));
+  EXPECT_TRUE(
+      LinesAre(CaptureDisplayList(), {{{27, 30, 7}, {27, 30, -7}, {27, 400, -7}, {27, 400, 7}},
+                                      {{27, 30, 217}, {27, 400, 217}},
+                                      {{27, 30, 7}, {27, 30, 217}},
+                                      {{27, 400, 7}, {27, 400, 217}}}));
   // The raised family stands half a course higher.
   drawings::DrawWallOutline(p, 3);
-  EXPECT_TRUE(LinesAre(CaptureDisplayList(),
-                       {{{20, 37, 14}, {20, 37, 0}, {580, 37, 0}, {580, 37, 14}},
-                        {{20, 37, 224}, {580, 37, 224}},
-                        {{20, 37, 14}, {20, 37, 224}},
-                        {{580, 37, 14}, {580, 37, 224}}}));
+  EXPECT_TRUE(
+      LinesAre(CaptureDisplayList(), {{{20, 37, 14}, {20, 37, 0}, {580, 37, 0}, {580, 37, 14}},
+                                      {{20, 37, 224}, {580, 37, 224}},
+                                      {{20, 37, 14}, {20, 37, 224}},
+                                      {{580, 37, 14}, {580, 37, 224}}}));
   // Family 3 has the parity of family 1: it is not raised, as its logs are not.
   p.walls[3].family = 3;
   drawings::DrawWallOutline(p, 3);
@@ -215,15 +216,15 @@ TEST_F(HouseElementTest, OpeningsAreRectanglesInTheWallPlaneAndLogSplitsMarkers)
   // Wall 1's window: type 1 (100 × 100) at offset 100, sill 100.
   drawings::DrawOpening(p, 1, 1);
   EXPECT_TRUE(LinesAre(CaptureDisplayList(), {{{27, 137, 100}, {27, 237, 100}},
-                                               {{27, 237, 100}, {27, 237, 200}},
-                                               {{27, 237, 200}, {27, 137, 200}},
-                                               {{27, 137, 200}, {27, 137, 100}}}));
+                                              {{27, 237, 100}, {27, 237, 200}},
+                                              {{27, 237, 200}, {27, 137, 200}},
+                                              {{27, 137, 200}, {27, 137, 100}}}));
   // Wall 3's door: type 2 (100 × 200) at offset 300, sill 14.
   drawings::DrawOpening(p, 3, 2);
   EXPECT_TRUE(LinesAre(CaptureDisplayList(), {{{327, 37, 14}, {427, 37, 14}},
-                                               {{427, 37, 14}, {427, 37, 214}},
-                                               {{427, 37, 214}, {327, 37, 214}},
-                                               {{327, 37, 214}, {327, 37, 14}}}));
+                                              {{427, 37, 14}, {427, 37, 214}},
+                                              {{427, 37, 214}, {327, 37, 214}},
+                                              {{327, 37, 214}, {327, 37, 14}}}));
   // A free opening takes its own sizes; a log split is a marker half way up.
   model::Opening free;
   free.offset = 50.0f;
@@ -234,9 +235,9 @@ TEST_F(HouseElementTest, OpeningsAreRectanglesInTheWallPlaneAndLogSplitsMarkers)
   ASSERT_EQ(model::AddOpening(p, 2, free), model::Status::Ok);
   drawings::DrawOpening(p, 2, 1);
   EXPECT_TRUE(LinesAre(CaptureDisplayList(), {{{573, 87, 30}, {573, 107, 30}},
-                                               {{573, 107, 30}, {573, 107, 70}},
-                                               {{573, 107, 70}, {573, 87, 70}},
-                                               {{573, 87, 70}, {573, 87, 30}}}));
+                                              {{573, 107, 30}, {573, 107, 70}},
+                                              {{573, 107, 70}, {573, 87, 70}},
+                                              {{573, 87, 70}, {573, 87, 30}}}));
   p.walls[2].openings[1].openingKind = model::kLogSplit;
   drawings::DrawOpening(p, 2, 1);
   EXPECT_TRUE(LinesAre(CaptureDisplayList(), {{{573, 87, 50}}}));
@@ -279,8 +280,8 @@ TEST_F(HouseElementTest, BeamLinesSpanTheAxisFacesWithTheirOverhangsLikeTheirLog
     const CapturedList list = CaptureDisplayList();
     ASSERT_EQ(list.lines.size(), 1u);
     EXPECT_TRUE(Near(list.lines[0].points[0], {log.x, log.y, log.z})) << "beam " << log.pieceNumber;
-    EXPECT_TRUE(Near(list.lines[0].points[1], {log.x + log.length * log.dirX,
-                                               log.y + log.length * log.dirY, log.z}));
+    EXPECT_TRUE(Near(list.lines[0].points[1],
+                     {log.x + log.length * log.dirX, log.y + log.length * log.dirY, log.z}));
   }
 }
 

@@ -1,11 +1,12 @@
 // The house picture's view menu driven by key scripts: its items in the three
 // languages, each item's switch and redraw, the shown wall chosen with the
 // cursor or given up, and the log colour typed in.
+#include "drawings/house_view_menu.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "drawings/house_view_menu.h"
 #include "house_fixture.h"
 #include "ui/code_pages.h"
 
@@ -74,8 +75,8 @@ TEST_F(HouseViewMenuTest, ItemsInEachLanguageShowTheSwitchesAndLeavingDoesNotRed
     }
     // Values four wide at the right edge of the box: log mode 2, all walls,
     // log colour 9, shading law 0, buffering off.
-    for (const auto& [k, value] : {std::pair{4, "   2"}, {5, "   0"}, {7, "   9"}, {8, "   0"},
-                                   {9, "   0"}}) {
+    for (const auto& [k, value] :
+         {std::pair{4, "   2"}, {5, "   0"}, {7, "   9"}, {8, "   0"}, {9, "   0"}}) {
       const std::string& shown = Item(k).valueText;
       ASSERT_GE(shown.size(), 4u);
       EXPECT_EQ(shown.substr(shown.size() - 4), value) << "item " << k;
@@ -91,12 +92,10 @@ TEST_F(HouseViewMenuTest, EachItemFlipsOrCyclesItsSettingAndRedraws) {
     int showAxes, showWalls, showOpenings, logMode, fillMode, law, buffered;
   };
   const std::vector<Case> cases = {
-      {"1", 0, 1, 1, 2, 0, 0, 0},    {"11", 1, 1, 1, 2, 0, 0, 0},
-      {"2", 1, 0, 1, 2, 0, 0, 0},    {"3", 1, 1, 0, 2, 0, 0, 0},
-      {"4", 1, 1, 1, 0, 0, 0, 0},    {"44", 1, 1, 1, 1, 0, 0, 0},
-      {"444", 1, 1, 1, 2, 0, 0, 0},  {"6", 1, 1, 1, 2, 1, 0, 0},
-      {"8", 1, 1, 1, 2, 0, 1, 0},    {"88", 1, 1, 1, 2, 0, 2, 0},
-      {"888", 1, 1, 1, 2, 0, 0, 0},  {"9", 1, 1, 1, 2, 0, 0, 1},
+      {"1", 0, 1, 1, 2, 0, 0, 0},   {"11", 1, 1, 1, 2, 0, 0, 0},  {"2", 1, 0, 1, 2, 0, 0, 0},
+      {"3", 1, 1, 0, 2, 0, 0, 0},   {"4", 1, 1, 1, 0, 0, 0, 0},   {"44", 1, 1, 1, 1, 0, 0, 0},
+      {"444", 1, 1, 1, 2, 0, 0, 0}, {"6", 1, 1, 1, 2, 1, 0, 0},   {"8", 1, 1, 1, 2, 0, 1, 0},
+      {"88", 1, 1, 1, 2, 0, 2, 0},  {"888", 1, 1, 1, 2, 0, 0, 0}, {"9", 1, 1, 1, 2, 0, 0, 1},
   };
   for (const Case& c : cases) {
     Output() = model::OutputSettings{};

@@ -149,7 +149,7 @@ TEST_F(LogShadedTest, EndsAreHexagonsWidestAtTheCentreHeight) {
       if (!Eq(end.points[0].x, x)) continue;
       for (const auto& p : end.points) corners.insert({p.y, p.z});
     }
-    const std::set<std::tuple<float, float>> hexagon = {{-14, 0}, {14, 0},  {-10, 7},
+    const std::set<std::tuple<float, float>> hexagon = {{-14, 0}, {14, 0},   {-10, 7},
                                                         {10, 7},  {-10, -7}, {10, -7}};
     EXPECT_EQ(corners, hexagon) << "end at " << x;
   }
