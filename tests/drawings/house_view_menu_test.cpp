@@ -120,6 +120,26 @@ TEST_F(HouseViewMenuTest, EachItemFlipsOrCyclesItsSettingAndRedraws) {
   EXPECT_EQ(ui::Cp866ToUtf8(Item(6).text), "Убрать закраску   (Ctrl-Q)");
 }
 
+// Ctrl-Q is the view keys' own: it switches the shading and redraws the
+// house inside the menu, which stays open.
+TEST_F(HouseViewMenuTest, CtrlQSwitchesShadingInsideTheMenu) {
+  RecordOutputs();
+  EXPECT_EQ(Run("{Ctrl-Q}q"), 'q');
+  EXPECT_EQ(graphics::TheDrawingSettings().fillMode, 1);
+  EXPECT_EQ(pictures, 1);
+  int faces = 0;
+  for (const auto& o : outputs) {
+    for (const auto& line : o.list.lines) faces += line.type == graphics::kLineQuad ? 1 : 0;
+  }
+  EXPECT_GT(faces, 0) << "the redraw shows the logs shaded";
+  outputs.clear();
+  EXPECT_EQ(Run("{Ctrl-Q}q"), 'q');
+  EXPECT_EQ(graphics::TheDrawingSettings().fillMode, 0);
+  for (const auto& o : outputs) {
+    for (const auto& line : o.list.lines) EXPECT_NE(line.type, graphics::kLineQuad);
+  }
+}
+
 TEST_F(HouseViewMenuTest, ShownWallTakesThePickedWallOrAllWallsOrStaysWhenGivenUp) {
   drawings::PickShownWall = StubPicker;
   struct Case {
