@@ -8,69 +8,11 @@
 #include <cerrno>
 #include <climits>
 
+#include "ui/platform/files.h"
+
 namespace platform {
 
 namespace {
-
-// Latin Extended-A pairs a capital with the small letter after it: on even
-// code points up to Ķ and from Ŋ to Ŷ, on odd ones from Ĺ to Ň and from Ź to Ž.
-char32_t FoldLatinExtended(char32_t cp) {
-  const bool evenCapitals = (cp <= 0x137) || (cp >= 0x14A && cp <= 0x177);
-  const bool oddCapitals = (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E);
-  if (evenCapitals && cp % 2 == 0) return cp + 1;
-  if (oddCapitals && cp % 2 == 1) return cp + 1;
-  return cp;
-}
-
-// Code points of a UTF-8 text with letters folded to small ones; a byte that
-// does not start a well-formed sequence stands for itself (outside Unicode),
-// so names in another encoding still match byte by byte.
-std::u32string FoldedCodePoints(std::string_view s) {
-  std::u32string out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char b0 = byte(i);
-    int extra = 0;
-    char32_t cp = b0;
-    if (b0 >= 0xC0 && b0 < 0xE0) {
-      extra = 1;
-      cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 < 0xF0) {
-      extra = 2;
-      cp = b0 & 0x0F;
-    } else if (b0 >= 0xF0 && b0 < 0xF8) {
-      extra = 3;
-      cp = b0 & 0x07;
-    }
-    bool wellFormed = b0 < 0x80 || (extra > 0 && i + static_cast<std::size_t>(extra) < s.size());
-    for (int k = 1; wellFormed && k <= extra; ++k) {
-      const unsigned char b = byte(i + static_cast<std::size_t>(k));
-      if ((b & 0xC0) != 0x80) wellFormed = false;
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    if (!wellFormed) {
-      out.push_back(0x110000 + b0);
-      ++i;
-      continue;
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    if (cp >= 'A' && cp <= 'Z')
-      cp += 32;
-    else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
-      cp += 32;  // Latin-1 capitals
-    else if (cp >= 0x391 && cp <= 0x3A9 && cp != 0x3A2)
-      cp += 32;  // Greek capitals
-    else if (cp >= 0x410 && cp <= 0x42F)
-      cp += 32;  // Cyrillic А … Я
-    else if (cp >= 0x400 && cp <= 0x40F)
-      cp += 80;  // Ѐ … Џ, Ё among them
-    else if (cp >= 0x100 && cp <= 0x17E)
-      cp = FoldLatinExtended(cp);  // Ą Ę Ł Ś Ż …
-    out.push_back(cp);
-  }
-  return out;
-}
 
 bool Matches(const std::u32string& name, const std::u32string& mask) {
   // Greedy matching with one remembered "*": on a mismatch the last star

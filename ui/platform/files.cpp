@@ -52,12 +52,23 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
   return cp;
 }
 
+// Latin Extended-A pairs a capital with the small letter after it: on even
+// code points up to Ķ and from Ŋ to Ŷ, on odd ones from Ĺ to Ň and from Ź to Ž.
+char32_t FoldLatinExtended(char32_t cp) {
+  const bool evenCapitals = (cp <= 0x137) || (cp >= 0x14A && cp <= 0x177);
+  const bool oddCapitals = (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E);
+  if (evenCapitals && cp % 2 == 0) return cp + 1;
+  if (oddCapitals && cp % 2 == 1) return cp + 1;
+  return cp;
+}
+
 char32_t FoldCase(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;     // Latin-1 capitals
   if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 32;  // Greek capitals
   if (c >= 0x410 && c <= 0x42F) return c + 32;                // Cyrillic А … Я
   if (c >= 0x400 && c <= 0x40F) return c + 80;                // Ѐ … Џ, Ё among them
+  if (c >= 0x100 && c <= 0x17E) return FoldLatinExtended(c);  // Ą Ę Ł Ś Ż …
   return c;
 }
 
@@ -76,6 +87,13 @@ mode_t NewFileMode() {
 }
 
 }  // namespace
+
+std::u32string FoldedCodePoints(std::string_view s) {
+  std::u32string out;
+  std::size_t i = 0;
+  while (i < s.size()) out.push_back(FoldCase(NextCodePoint(s, i)));
+  return out;
+}
 
 bool NamesEqualIgnoringCase(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;

@@ -10,8 +10,13 @@
 namespace platform {
 
 // True when two UTF-8 names are equal ignoring the case of Latin, Latin-1,
-// Greek and Cyrillic letters.
+// Latin Extended-A, Greek and Cyrillic letters.
 bool NamesEqualIgnoringCase(std::string_view a, std::string_view b);
+
+// Code points of a UTF-8 file name with capitals folded to small letters
+// (Latin, Latin-1, Latin Extended-A, Greek, Cyrillic); a byte that does not
+// start a well-formed sequence stands for itself, outside Unicode.
+std::u32string FoldedCodePoints(std::string_view name);
 
 // The name under which the file `path` can be opened: `path` itself when it
 // exists; otherwise the regular file in the same directory whose name equals
