@@ -87,8 +87,14 @@ void SaveProjectCommand() {
     std::string name = state.projectName;
     int status = 0;
     ui::EditLine(Texts().save, name, status);
-    if (status < 0) return;
+    // Escape keeps the offered name and the save goes on with it; with no
+    // name to keep there is nothing to save under.
+    if (status < 0) {
+      name = state.projectName;
+      if (name.empty()) return;
+    }
     state.projectName = name;
+    // An emptied name would write the hidden file ".DOM": ask again.
     if (name.empty()) continue;
     // An existing file is the one to overwrite whatever the case of its name,
     // as the project is found again by the same lookup.

@@ -97,24 +97,34 @@ TEST_F(FileMenuTest, OverwriteAcceptedReplacesTheFileWhateverTheCaseOfItsName) {
 TEST_F(FileMenuTest, QuestionNamesTheExistingFile) {
   const CurrentDirectory here(dir_.path());
   dir_.Put("dom.DOM", "old");
-  // No, then Escape at the name asked again: the question stays on the panel.
-  Keys("1DOM{Enter}n{Esc}{Esc}");
-  unsigned char key = '4';
-  model::FileMenu(ui::ToCp866(" Деревянный дом"), key);
+  // No, then Escape at the name asked again keeps the name: the question
+  // comes once more, and yes overwrites the file it names.
+  Run("1DOM{Enter}n{Esc}y{Enter}{Esc}");
   EXPECT_EQ(PanelLine(0), "Файл dom.DOM уже есть.");
   EXPECT_EQ(PanelLine(1), "Выводить в старый файл? (Y/N)");
-  EXPECT_EQ(dir_.Read("dom.DOM"), "old");
+  EXPECT_EQ(dir_.Read("dom.DOM"), ProjectText());
 }
 
-TEST_F(FileMenuTest, EscapeInTheNameGivesUpAndAnEmptyNameIsAskedAgain) {
+TEST_F(FileMenuTest, EscapeInTheNameKeepsItAndSavesAnEmptyNameIsAskedAgain) {
   const CurrentDirectory here(dir_.path());
   State().projectName = "STARY";
-  Run("1{Esc}{Esc}");
-  EXPECT_EQ(dir_.Listing(), "");
+  // Escape after typing: the typed letters are dropped, the old name saved.
+  Run("1XYZ{Esc}Tytul{Enter}{Esc}");
+  EXPECT_EQ(dir_.Listing(), "STARY.DOM");
   EXPECT_EQ(State().projectName, "STARY");
+  EXPECT_EQ(State().projectTitle, "Tytul");
+  // An existing file: Escape keeps the name and the overwrite question comes.
+  Run("1{Esc}n{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}NOWY{Enter}{Enter}{Esc}");
+  EXPECT_EQ(dir_.Read("STARY.DOM"), model::WriteProject(model::TheProject(), "Tytul"));
+  EXPECT_EQ(dir_.Listing(), "NOWY.DOM STARY.DOM");
   // An emptied name would write ".DOM": the name is asked again instead.
   Run("1{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Enter}X{Enter}{Enter}{Esc}");
-  EXPECT_EQ(dir_.Listing(), "X.DOM");
+  EXPECT_EQ(dir_.Listing(), "NOWY.DOM STARY.DOM X.DOM");
+  // With no name at all Escape gives the save up.
+  State().projectName.clear();
+  Run("1{Esc}{Esc}");
+  EXPECT_EQ(dir_.Listing(), "NOWY.DOM STARY.DOM X.DOM");
+  EXPECT_EQ(State().projectName, "");
 }
 
 TEST_F(FileMenuTest, TitleIsAskedInRussianWithCyrillicLettersNotInEnglish) {
