@@ -3,12 +3,18 @@
 // shaded faces.
 #include "graphics/primitives.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "graphics/pens.h"
 #include "graphics/shading.h"
+#include "graphics/view_state.h"
+#include "ui/platform/raster_device.h"
+#include "ui/platform/raster_state.h"
 #include "support/reference_image.h"
 #include "tests/graphics/kernel_fixture.h"
 
@@ -135,6 +141,140 @@ TEST_F(Primitives, FacesWithoutAreaOrOffTheScreenDrawNothing) {
   graphics::DrawTriangle({-1e12f, -1e12f, 0}, {1e12f, -1e12f, 0}, {0, 1e12f, 0});
   EXPECT_EQ(drawn(), 121);
   EXPECT_EQ(At(5, 5), PaletteValue(2 * 64 + 45 + 27));
+}
+
+// Scanlines of a triangle as the fill rule states them: rows from the top
+// vertex to the middle one and on to the bottom, clipped to the screen rows,
+// x and depth on each edge va + (y − ya)·(vb − va) / h with h at least 1.
+void FillByTheRule(std::array<graphics::Pixel3, 3> v) {
+  const int maxY = platform::GetMaxY();
+  if (v[0].y < 0 && v[1].y < 0 && v[2].y < 0) return;
+  if (v[0].y > maxY && v[1].y > maxY && v[2].y > maxY) return;
+  std::sort(v.begin(), v.end(), [](const auto& p, const auto& q) { return p.y < q.y; });
+  const auto on = [](std::int64_t va, std::int64_t vb, std::int64_t ya, std::int64_t yb, int y) {
+    const std::int64_t h = yb == ya ? 1 : yb - ya;
+    return va + (y - ya) * (vb - va) / h;
+  };
+  const auto span = [&](int y, const graphics::Pixel3& p, const graphics::Pixel3& q) {
+    platform::HSpanZ(static_cast<int>(on(p.x, q.x, p.y, q.y, y)), y,
+                     static_cast<std::int32_t>(on(p.z, q.z, p.y, q.y, y)),
+                     static_cast<int>(on(v[0].x, v[2].x, v[0].y, v[2].y, y)), y,
+                     static_cast<std::int32_t>(on(v[0].z, v[2].z, v[0].y, v[2].y, y)));
+  };
+  for (int y = std::max(v[0].y, 0); y <= std::min(v[1].y, maxY); ++y) span(y, v[0], v[1]);
+  for (int y = std::max(v[1].y + 1, 0); y <= std::min(v[2].y, maxY); ++y) span(y, v[1], v[2]);
+}
+
+using Triangle = std::array<Point3, 3>;
+using Buffers = std::pair<std::vector<std::uint32_t>, std::vector<std::int32_t>>;
+
+// Colour and depth buffers after drawing the triangles in turn, in colours
+// 1 … 15 unshaded, through DrawTriangle or by the rule's scanlines.
+Buffers DrawAll(const std::vector<Triangle>& triangles, bool byRule) {
+  const platform::RasterState& s = platform::Raster();
+  const std::size_t pixels = static_cast<std::size_t>(s.width) * s.height;
+  platform::ResetFrameBuffer();
+  int colour = 1;
+  for (const Triangle& tri : triangles) {
+    platform::SetColor(colour = colour % 15 + 1);
+    if (byRule) {
+      FillByTheRule({graphics::WorldToPixel(tri[0].x, tri[0].y, tri[0].z),
+                     graphics::WorldToPixel(tri[1].x, tri[1].y, tri[1].z),
+                     graphics::WorldToPixel(tri[2].x, tri[2].y, tri[2].z)});
+    } else {
+      graphics::DrawTriangle(tri[0], tri[1], tri[2]);
+    }
+  }
+  return {std::vector<std::uint32_t>(s.ColorBuffer.data(), s.ColorBuffer.data() + pixels),
+          std::vector<std::int32_t>(s.DepthBuffer.data(), s.DepthBuffer.data() + pixels)};
+}
+
+class RandomTriangles {
+ public:
+  explicit RandomTriangles(std::uint32_t seed) : seed_(seed) {}
+  int Next(int range) {
+    seed_ = seed_ * 1103515245u + 12345u;
+    return static_cast<int>((seed_ >> 8) % static_cast<std::uint32_t>(range));
+  }
+  // Corners within ±reach / 2 across, depths within `low` … `low` + `depth`.
+  Triangle Make(int reach, int low, int depth) {
+    Triangle tri;
+    for (Point3& p : tri) {
+      p = {static_cast<float>(Next(reach) - reach / 2), static_cast<float>(Next(reach) - reach / 2),
+           static_cast<float>(low + Next(depth))};
+    }
+    return tri;
+  }
+
+ private:
+  std::uint32_t seed_;
+};
+
+TEST_F(Primitives, RandomTrianglesFillExactlyTheRulesScanlines) {
+  // Triangles reaching past every screen edge, sloped in depth, each drawn
+  // over the previous ones; colour and depth buffers must equal those of the
+  // rule's scanlines drawn the same way.
+  Fill(1);
+  graphics::SetDrawColor(0);
+  RandomTriangles random(4242);
+  std::vector<Triangle> triangles;
+  for (int t = 0; t < 400; ++t) {
+    Triangle tri = random.Make(t % 4 == 0 ? 2000 : 300, -2000, 4000);
+    if (t % 7 == 0) tri[1].y = tri[0].y;  // a flat top or bottom edge
+    triangles.push_back(tri);
+  }
+  const Buffers actual = DrawAll(triangles, false);
+  EXPECT_EQ(actual, DrawAll(triangles, true));
+  int covered = 0;
+  for (std::uint32_t p : actual.first) covered += p != PaletteValue(0);
+  EXPECT_GT(covered, kWidth * kHeight / 2);
+}
+
+TEST_F(Primitives, FacesBehindThePictureChangeNoPixel) {
+  // Near faces first, then many small ones behind, level with or just in
+  // front of them: steep, flat, thin and reaching past the window's sides.
+  // Faces wholly behind are passed over; the buffers must still equal the
+  // rule's, pixel for pixel.
+  Fill(1);
+  graphics::SetDrawColor(0);
+  RandomTriangles random(99);
+  // A flat face at depth 1000 over the whole window, and some nearer ones.
+  std::vector<Triangle> triangles = {{Point3{-500, -500, 1000}, {500, -500, 1000}, {-500, 500, 1000}},
+                                     {Point3{500, -500, 1000}, {500, 500, 1000}, {-500, 500, 1000}}};
+  for (int t = 0; t < 6; ++t) triangles.push_back(random.Make(400, 1000, 200));
+  for (int t = 0; t < 1800; ++t) {
+    switch (t % 6) {
+      case 5: {  // just behind the flat face, rising towards it across the row:
+                 // each row's last pixel steps past the triangle's own depths
+        const float x = static_cast<float>(random.Next(200) - 100);
+        const float y = static_cast<float>(random.Next(150) - 75);
+        const float w = static_cast<float>(2 + random.Next(6));
+        const float rise = static_cast<float>(1 + random.Next(8));
+        const float top = static_cast<float>(995 + random.Next(5));
+        triangles.push_back(
+            {Point3{x, y, top - rise * w}, {x + w, y, top}, {x, y + 3 * w, top - rise * w}});
+        break;
+      }
+      case 0:  // steep in depth
+        triangles.push_back(random.Make(40, 800, 600));
+        break;
+      case 1: {  // thin
+        Triangle tri = random.Make(120, 900, 300);
+        tri[2] = {tri[0].x + 1.0f, tri[0].y + 2.0f, tri[0].z + 50.0f};
+        triangles.push_back(tri);
+        break;
+      }
+      case 2:  // level with the near faces
+        triangles.push_back(random.Make(60, 1000, 5));
+        break;
+      case 3:  // past the window's sides
+        triangles.push_back(random.Make(900, 950, 100));
+        break;
+      default:
+        triangles.push_back(random.Make(80, 600, 400));
+    }
+  }
+  EXPECT_EQ(DrawAll(triangles, false), DrawAll(triangles, true));
 }
 
 TEST_F(Primitives, UnshadedFacesUseTheCurrentColour) {

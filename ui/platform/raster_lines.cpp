@@ -8,6 +8,7 @@
 #include "ui/platform/raster_pixels.h"
 #include "ui/platform/raster_state.h"
 #include "ui/platform/software_raster.h"
+#include "ui/platform/truncating_ramp.h"
 
 namespace platform::software {
 
@@ -88,34 +89,9 @@ void Step(const Segment& g, const Bounds& limit, Plot plot) {
   const Int first = std::max<Int>(0, lowMajor - startMajor);
   const Int last = std::min<Int>(n, highMajor - startMajor);
   if (first > last) return;
-  // value(i) = trunc(i·d / n), kept as a running quotient and remainder of
-  // i·|d| / n so that no step divides.
-  struct Ramp {
-    Int quotient = 0, remainder = 0, stepQuotient = 0, stepRemainder = 0, count = 1;
-    bool negative = false;
-    Ramp(Int i, Int d, Int n) {
-      if (n == 0) return;
-      negative = d < 0;
-      const Int magnitude = negative ? -d : d;
-      count = n;
-      const __int128 start = static_cast<__int128>(i) * magnitude;
-      quotient = static_cast<Int>(start / n);
-      remainder = static_cast<Int>(start % n);
-      stepQuotient = magnitude / n;
-      stepRemainder = magnitude % n;
-    }
-    Int Value() const { return negative ? -quotient : quotient; }
-    void Next() {
-      quotient += stepQuotient;
-      remainder += stepRemainder;
-      if (remainder >= count) {
-        remainder -= count;
-        ++quotient;
-      }
-    }
-  };
-  Ramp minorRamp(first, dMinor, n);
-  Ramp depthRamp(first, dz, n);
+  // n is 0 only for a single point, whose ramps stay at 0.
+  TruncatingRamp minorRamp(first, dMinor, NonZero(n));
+  TruncatingRamp depthRamp(first, dz, NonZero(n));
   const Int startMinor = xMajor ? sy : sx;
   for (Int i = first; i <= last; ++i) {
     const Int minor = startMinor + minorRamp.Value();
@@ -220,9 +196,8 @@ void HSpanZ(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2) {
   Int runStart = -1;
   const auto endRun = [&](Int last) {
     if (runStart < 0) return;
-    if (s.DrawThrough) {
-      for (Int px = runStart; px <= last; ++px) PutScreen(s, px, ay, s.colorPixel);
-    }
+    s.depthTiles.Raised(runStart, last, ay);
+    if (s.DrawThrough) PutScreenRun(s, runStart, last, ay, s.colorPixel);
     runStart = -1;
   };
   for (Int x = ax1; x <= ax2; ++x) {
@@ -238,6 +213,19 @@ void HSpanZ(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2) {
     if (runStart < 0) runStart = x;
   }
   endRun(ax2);
+}
+
+bool DepthHides(int x1, int y1, int x2, int y2, std::int64_t depth, std::int64_t depthIfClamped) {
+  RasterState& s = Raster();
+  const bool clamped = Int{std::min(x1, x2)} + s.viewLeft < s.viewLeft ||
+                       Int{std::max(x1, x2)} + s.viewLeft > s.viewRight;
+  const Int left = std::max<Int>({Int{std::min(x1, x2)} + s.viewLeft, s.viewLeft, 0});
+  const Int right = std::min<Int>({Int{std::max(x1, x2)} + s.viewLeft, s.viewRight, s.width - 1});
+  const Int top = std::max<Int>({Int{std::min(y1, y2)} + s.viewTop, s.viewTop, 0});
+  const Int bottom = std::min<Int>({Int{std::max(y1, y2)} + s.viewTop, s.viewBottom, s.height - 1});
+  // Depth-tested drawing never leaves the viewport and the client area.
+  if (left > right || top > bottom) return true;
+  return s.depthTiles.AllAtLeast(s, left, top, right, bottom, clamped ? depthIfClamped : depth);
 }
 
 void ScreenLine(int x1, int y1, int x2, int y2) {

@@ -3,6 +3,7 @@
 // the colour buffer, the depth buffer and the screen image.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -344,6 +345,107 @@ TEST_F(RasterDeviceTest, SpanIsClampedToTheViewportAndRejectedOutsideIt) {
   EXPECT_EQ(Buffer(21, 12), 0u);
   HSpanZ(0, 11, 0, 5, 0, 0);  // row 21 is below the viewport
   EXPECT_EQ(Buffer(12, 21), 0u);
+}
+
+TEST_F(RasterDeviceTest, OverlappingRandomSpansFollowTheDepthFormulaPixelByPixel) {
+  // Spans over a viewport that reaches past the client area, with depths
+  // across the 32-bit range and equal depths, drawn through to the screen or
+  // not; every buffer and screen pixel is checked against the formula.
+  std::uint32_t seed = 777;
+  const auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
+  };
+  struct Model {
+    std::vector<std::int32_t> depth = std::vector<std::int32_t>(kWidth * kHeight, kFarDepth);
+    std::vector<std::uint32_t> colour = std::vector<std::uint32_t>(kWidth * kHeight, 0);
+    std::vector<std::uint32_t> screen = std::vector<std::uint32_t>(kWidth * kHeight, 0);
+  } model;
+  FillScreen(0);
+  Raster().FrameBufferOn = 1;  // lets SetDrawThrough switch drawing through off
+  const int left = 6, top = 3, right = kWidth + 20, bottom = kHeight - 5;
+  SetViewPort(left, top, right, bottom);
+  for (int trial = 0; trial < 3000; ++trial) {
+    const int colour = 1 + next(15);
+    const bool through = next(2) == 0;
+    SetColor(colour);
+    SetDrawThrough(through ? 1 : 0);
+    int x1 = next(kWidth + 40) - 20, x2 = next(kWidth + 40) - 20;
+    const int y = next(kHeight + 4) - 2;
+    const bool wide = next(4) == 0;
+    std::int32_t z1 = wide ? next(2'000'000'000) - 1'000'000'000 : next(40);
+    std::int32_t z2 = wide ? next(2'000'000'000) - 1'000'000'000 : next(40);
+    HSpanZ(x1, y, z1, x2, 0, z2);
+    std::int64_t a1 = std::int64_t{x1} + left, a2 = std::int64_t{x2} + left;
+    const std::int64_t ay = std::int64_t{y} + top;
+    if ((a1 < left && a2 < left) || (a1 > right && a2 > right) || ay < top || ay > bottom) continue;
+    a1 = std::clamp<std::int64_t>(a1, left, right);
+    a2 = std::clamp<std::int64_t>(a2, left, right);
+    if (a1 > a2) {
+      std::swap(a1, a2);
+      std::swap(z1, z2);
+    }
+    const std::int64_t dx = a2 == a1 ? 1 : a2 - a1;
+    for (std::int64_t x = a1; x <= a2; ++x) {
+      if (x >= kWidth || ay >= kHeight) continue;
+      const std::int64_t z = z1 + (x - a1 + 1) * (std::int64_t{z2} - z1) / dx;
+      const std::size_t i = static_cast<std::size_t>(ay * kWidth + x);
+      if (z <= model.depth[i]) continue;
+      model.depth[i] = static_cast<std::int32_t>(z);
+      model.colour[i] = Pixel(colour);
+      if (through) model.screen[i] = Pixel(colour);
+    }
+    for (int py = 0; py < kHeight; ++py) {
+      for (int px = 0; px < kWidth; ++px) {
+        const std::size_t i = static_cast<std::size_t>(py * kWidth + px);
+        ASSERT_EQ(Depth(px, py), model.depth[i]) << "trial " << trial << " at " << px << "," << py;
+        ASSERT_EQ(Buffer(px, py), model.colour[i]) << "trial " << trial;
+        ASSERT_EQ(Screen(px, py), model.screen[i]) << "trial " << trial << " at " << px << "," << py;
+      }
+    }
+  }
+}
+
+TEST_F(RasterDeviceTest, DepthHidesOnlyRectanglesWhoseEveryStoredDepthIsFarEnough) {
+  // The answer is kept per block of 8 × 8 pixels: true only when every depth
+  // stored in the blocks the rectangle touches is far enough.
+  constexpr std::int64_t kFar = kFarDepth;
+  EXPECT_TRUE(DepthHides(0, 0, kWidth - 1, kHeight - 1, kFar, kFar));
+  EXPECT_FALSE(DepthHides(0, 0, 10, 10, kFar + 1, kFar + 1));
+  // A face at depth 100 over rows 8 … 31, columns 0 … 39.
+  SetColor(12);
+  for (int y = 8; y < 32; ++y) HSpanZ(0, y, 100, 39, 0, 100);
+  EXPECT_TRUE(DepthHides(3, 12, 30, 25, 100, 100));
+  EXPECT_TRUE(DepthHides(0, 8, 39, 31, 100, 100));
+  EXPECT_FALSE(DepthHides(3, 12, 30, 25, 101, 101));
+  EXPECT_FALSE(DepthHides(3, 12, 45, 25, 100, 100));  // reaches past the face
+  EXPECT_FALSE(DepthHides(3, 5, 30, 25, 100, 100));
+  // A nearer face inside it raises the depths there.
+  for (int y = 16; y < 24; ++y) HSpanZ(8, y, 500, 23, 0, 500);
+  EXPECT_TRUE(DepthHides(8, 16, 23, 23, 500, 500));
+  EXPECT_TRUE(DepthHides(3, 12, 30, 25, 100, 100));
+  EXPECT_FALSE(DepthHides(8, 16, 24, 23, 500, 500));
+  // A colour-0 line puts the far depth back along its pixels.
+  SetColor(0);
+  MoveTo3(9, 17, 0);
+  LineTo3(12, 17, 0);
+  EXPECT_FALSE(DepthHides(8, 16, 23, 23, 500, 500));
+  EXPECT_FALSE(DepthHides(3, 12, 30, 25, 100, 100));
+  EXPECT_TRUE(DepthHides(16, 16, 23, 23, 500, 500));
+  // Outside the client area nothing can be drawn at all.
+  EXPECT_TRUE(DepthHides(kWidth + 5, 0, kWidth + 50, 10, 1'000'000, 1'000'000));
+  // Viewport coordinates; a rectangle reaching past the viewport's sides is
+  // judged by the second depth.
+  ResetFrameBuffer();
+  SetViewPort(16, 8, 47, 39);
+  SetColor(12);
+  for (int y = 0; y <= 31; ++y) HSpanZ(0, y, 300, 31, 0, 300);
+  EXPECT_TRUE(DepthHides(0, 0, 31, 31, 300, kFar + 1));
+  EXPECT_FALSE(DepthHides(-5, 0, 31, 31, 300, 301));
+  EXPECT_TRUE(DepthHides(-5, 0, 31, 31, 301, 300));
+  EXPECT_FALSE(DepthHides(0, 0, 32, 31, 300, 301));
+  ResetFrameBuffer();
+  EXPECT_FALSE(DepthHides(0, 0, 31, 31, 300, 300));
 }
 
 TEST_F(RasterDeviceTest, XorLineTwiceRestoresColourBufferAndScreen) {

@@ -1,0 +1,51 @@
+// trunc(i·d / n) for i = i0, i0 + 1, … without a division per step: a running
+// quotient and remainder of i·|d| / n, the sign applied afterwards, so each
+// value equals the truncating division exactly. n must be positive and i0
+// not negative.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+namespace platform {
+
+class TruncatingRamp {
+ public:
+  using Int = std::int64_t;
+
+  TruncatingRamp(Int i0, Int d, Int n) : count_(n), negative_(d < 0) {
+    const Int magnitude = negative_ ? -d : d;
+    stepQuotient_ = magnitude / n;
+    stepRemainder_ = magnitude % n;
+    if (i0 == 0 || magnitude == 0) return;
+    if (i0 <= std::numeric_limits<Int>::max() / magnitude) {
+      const Int start = i0 * magnitude;
+      quotient_ = start / n;
+      remainder_ = start % n;
+    } else {
+      const __int128 start = static_cast<__int128>(i0) * magnitude;
+      quotient_ = static_cast<Int>(start / n);
+      remainder_ = static_cast<Int>(start % n);
+    }
+  }
+
+  Int Value() const { return negative_ ? -quotient_ : quotient_; }
+
+  // Without a branch: the carry is as unpredictable as the values.
+  void Next() {
+    remainder_ += stepRemainder_;
+    const Int carry = remainder_ >= count_ ? 1 : 0;
+    quotient_ += stepQuotient_ + carry;
+    remainder_ -= count_ & -carry;
+  }
+
+ private:
+  Int quotient_ = 0;
+  Int remainder_ = 0;
+  Int stepQuotient_ = 0;
+  Int stepRemainder_ = 0;
+  Int count_ = 1;
+  bool negative_ = false;
+};
+
+}  // namespace platform
