@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 #include "graphics/pens.h"
@@ -70,42 +69,11 @@ std::int64_t EdgeValue(std::int64_t va, std::int64_t vb, int ya, int yb, int y) 
   return va + (static_cast<std::int64_t>(y) - ya) * (vb - va) / h;
 }
 
-// True when no pixel of the triangle (vertices sorted by row) can pass the
-// depth test, so that it can be passed over whole.
-//
-// Its spans stay within the vertices' columns and the rows drawn, and the
-// depths at their ends within the vertices' depths. Only a span's last pixel
-// goes beyond its end depth, by one step |dz| / dx. Both ends lie within one
-// pixel and one depth unit of the triangle's plane z = a·x + b·y + c, so for
-// a span of d ≥ 1 columns |dz| < |a|·(d + 2) + 2 and the step is below
-// 3·|a| + 2. A span clamped at the viewport's sides keeps its end depths over
-// fewer columns; there the step is only bounded by the depth range.
-bool HiddenWhole(const std::array<Pixel3, 3>& v, int maxY) {
-  const auto [left, right] = std::minmax({v[0].x, v[1].x, v[2].x});
-  const auto [lowZ, highZ] = std::minmax({v[0].z, v[1].z, v[2].z});
-  const std::int64_t clamped = std::int64_t{highZ} + (std::int64_t{highZ} - lowZ);
-  std::int64_t inside = clamped;
-  const std::int64_t x1 = std::int64_t{v[1].x} - v[0].x, y1 = std::int64_t{v[1].y} - v[0].y;
-  const std::int64_t x2 = std::int64_t{v[2].x} - v[0].x, y2 = std::int64_t{v[2].y} - v[0].y;
-  const double z1 = static_cast<double>(v[1].z) - v[0].z, z2 = static_cast<double>(v[2].z) - v[0].z;
-  const double area = static_cast<double>(x1 * y2 - y1 * x2);
-  if (area != 0.0) {
-    const double slope = std::fabs((static_cast<double>(y1) * z2 - z1 * static_cast<double>(y2)) / area);
-    const double step = 3.0 * slope * (1.0 + 1e-9) + 3.0;
-    if (step < static_cast<double>(clamped - highZ)) {
-      inside = highZ + static_cast<std::int64_t>(std::ceil(step));
-    }
-  }
-  return platform::DepthHides(left, std::max(v[0].y, 0), right, std::min(v[2].y, maxY), inside,
-                              clamped);
-}
-
 void FillTriangle(std::array<Pixel3, 3> v) {
   const int maxY = platform::GetMaxY();
   if (std::all_of(v.begin(), v.end(), [](const Pixel3& p) { return p.y < 0; })) return;
   if (std::all_of(v.begin(), v.end(), [&](const Pixel3& p) { return p.y > maxY; })) return;
   std::sort(v.begin(), v.end(), [](const Pixel3& a, const Pixel3& b) { return a.y < b.y; });
-  if (HiddenWhole(v, maxY)) return;
   const Pixel3& a = v[0];
   const Pixel3& b = v[1];
   const Pixel3& c = v[2];

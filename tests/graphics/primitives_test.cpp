@@ -230,53 +230,6 @@ TEST_F(Primitives, RandomTrianglesFillExactlyTheRulesScanlines) {
   EXPECT_GT(covered, kWidth * kHeight / 2);
 }
 
-TEST_F(Primitives, FacesBehindThePictureChangeNoPixel) {
-  // Near faces first, then many small ones behind, level with or just in
-  // front of them: steep, flat, thin and reaching past the window's sides.
-  // Faces wholly behind are passed over; the buffers must still equal the
-  // rule's, pixel for pixel.
-  Fill(1);
-  graphics::SetDrawColor(0);
-  RandomTriangles random(99);
-  // A flat face at depth 1000 over the whole window, and some nearer ones.
-  std::vector<Triangle> triangles = {{Point3{-500, -500, 1000}, {500, -500, 1000}, {-500, 500, 1000}},
-                                     {Point3{500, -500, 1000}, {500, 500, 1000}, {-500, 500, 1000}}};
-  for (int t = 0; t < 6; ++t) triangles.push_back(random.Make(400, 1000, 200));
-  for (int t = 0; t < 1800; ++t) {
-    switch (t % 6) {
-      case 5: {  // just behind the flat face, rising towards it across the row:
-                 // each row's last pixel steps past the triangle's own depths
-        const float x = static_cast<float>(random.Next(200) - 100);
-        const float y = static_cast<float>(random.Next(150) - 75);
-        const float w = static_cast<float>(2 + random.Next(6));
-        const float rise = static_cast<float>(1 + random.Next(8));
-        const float top = static_cast<float>(995 + random.Next(5));
-        triangles.push_back(
-            {Point3{x, y, top - rise * w}, {x + w, y, top}, {x, y + 3 * w, top - rise * w}});
-        break;
-      }
-      case 0:  // steep in depth
-        triangles.push_back(random.Make(40, 800, 600));
-        break;
-      case 1: {  // thin
-        Triangle tri = random.Make(120, 900, 300);
-        tri[2] = {tri[0].x + 1.0f, tri[0].y + 2.0f, tri[0].z + 50.0f};
-        triangles.push_back(tri);
-        break;
-      }
-      case 2:  // level with the near faces
-        triangles.push_back(random.Make(60, 1000, 5));
-        break;
-      case 3:  // past the window's sides
-        triangles.push_back(random.Make(900, 950, 100));
-        break;
-      default:
-        triangles.push_back(random.Make(80, 600, 400));
-    }
-  }
-  EXPECT_EQ(DrawAll(triangles, false), DrawAll(triangles, true));
-}
-
 TEST_F(Primitives, UnshadedFacesUseTheCurrentColour) {
   Fill(1);
   graphics::SetDrawColor(0);

@@ -38,7 +38,6 @@ void BindSoftwareRaster(DeviceOps& ops) {
   ops.MoveTo3 = software::MoveTo3;
   ops.LineTo3 = software::LineTo3;
   ops.HSpanZ = software::HSpanZ;
-  ops.DepthHides = software::DepthHides;
   ops.ScreenLine = software::ScreenLine;
 }
 

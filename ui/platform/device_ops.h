@@ -71,8 +71,6 @@ struct DeviceOps {
   void (*MoveTo3)(int x, int y, std::int32_t z) = nullptr;
   void (*LineTo3)(int x, int y, std::int32_t z) = nullptr;
   void (*HSpanZ)(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2) = nullptr;
-  bool (*DepthHides)(int x1, int y1, int x2, int y2, std::int64_t depth,
-                     std::int64_t depthIfClamped) = nullptr;
   void (*ScreenLine)(int x1, int y1, int x2, int y2) = nullptr;
 };
 

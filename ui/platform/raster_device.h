@@ -61,13 +61,6 @@ void MoveTo3(int x, int y, std::int32_t z);
 void LineTo3(int x, int y, std::int32_t z);
 // Depth-tested horizontal span on row y; y2 is not used.
 void HSpanZ(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2);
-// True when depth-tested drawing inside the rectangle (x1, y1)–(x2, y2)
-// (viewport coordinates, ends included) cannot change a pixel: every depth
-// stored there is at least `depth`, or `depthIfClamped` when the rectangle
-// reaches past the viewport's sides (spans clamped there keep their end
-// depths over fewer pixels, so they may reach further). Lets a face known to
-// lie behind the picture be passed over whole; false when unsure.
-bool DepthHides(int x1, int y1, int x2, int y2, std::int64_t depth, std::int64_t depthIfClamped);
 
 // Screen-only line in absolute coordinates, no clipping, no buffer write.
 void ScreenLine(int x1, int y1, int x2, int y2);

@@ -196,7 +196,6 @@ void HSpanZ(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2) {
   Int runStart = -1;
   const auto endRun = [&](Int last) {
     if (runStart < 0) return;
-    s.depthTiles.Raised(runStart, last, ay);
     if (s.DrawThrough) PutScreenRun(s, runStart, last, ay, s.colorPixel);
     runStart = -1;
   };
@@ -213,19 +212,6 @@ void HSpanZ(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2) {
     if (runStart < 0) runStart = x;
   }
   endRun(ax2);
-}
-
-bool DepthHides(int x1, int y1, int x2, int y2, std::int64_t depth, std::int64_t depthIfClamped) {
-  RasterState& s = Raster();
-  const bool clamped = Int{std::min(x1, x2)} + s.viewLeft < s.viewLeft ||
-                       Int{std::max(x1, x2)} + s.viewLeft > s.viewRight;
-  const Int left = std::max<Int>({Int{std::min(x1, x2)} + s.viewLeft, s.viewLeft, 0});
-  const Int right = std::min<Int>({Int{std::max(x1, x2)} + s.viewLeft, s.viewRight, s.width - 1});
-  const Int top = std::max<Int>({Int{std::min(y1, y2)} + s.viewTop, s.viewTop, 0});
-  const Int bottom = std::min<Int>({Int{std::max(y1, y2)} + s.viewTop, s.viewBottom, s.height - 1});
-  // Depth-tested drawing never leaves the viewport and the client area.
-  if (left > right || top > bottom) return true;
-  return s.depthTiles.AllAtLeast(s, left, top, right, bottom, clamped ? depthIfClamped : depth);
 }
 
 void ScreenLine(int x1, int y1, int x2, int y2) {

@@ -75,11 +75,6 @@ inline void DepthPixel(RasterState& s, std::int64_t x, std::int64_t y, std::int3
   if (slot < 0) return;
   if (s.depthTest && s.DepthBuffer[slot] > z) return;
   s.DepthBuffer[slot] = s.depthTest ? z : kFarDepth;
-  if (s.depthTest) {
-    s.depthTiles.Raised(x, x, y);
-  } else {
-    s.depthTiles.Lowered(x, y, kFarDepth);
-  }
   s.ColorBuffer[slot] = s.colorPixel;
   if (s.DrawThrough) PutScreen(s, x, y, s.colorPixel);
 }

@@ -113,7 +113,6 @@ void ResetRasterState(int width, int height) {
       std::min<std::size_t>(static_cast<std::size_t>(s.width) * s.height + 1, kBufferSlots);
   std::fill_n(s.ColorBuffer.data(), used, 0u);
   std::fill_n(s.DepthBuffer.data(), used, kFarDepth);
-  s.depthTiles.Reset(s.width, s.height, kFarDepth);
   s.screen.pixels.Assign(static_cast<std::size_t>(s.width) * s.height, 0);
   s.screen.width = s.width;
   s.screen.height = s.height;

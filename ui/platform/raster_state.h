@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/platform/depth_tiles.h"
 #include "ui/platform/page_buffer.h"
 
 namespace platform {
@@ -55,8 +54,6 @@ struct RasterState {
   // lives at (H − 1 − y)·W + x, bottom row first.
   PageBuffer<std::uint32_t> ColorBuffer{kBufferSlots};
   PageBuffer<std::int32_t> DepthBuffer{kBufferSlots};
-  // Lower bounds of DepthBuffer per tile; every depth write keeps them true.
-  DepthTiles depthTiles;
 
   int FrameBufferOn = 0;
   int DrawThrough = 1;

@@ -85,7 +85,6 @@ void ResetFrameBuffer() {
       std::min<std::int64_t>(static_cast<std::int64_t>(s.width) * s.height, kBufferSlots - 1);
   std::fill_n(s.ColorBuffer.data(), last + 1, 0u);
   std::fill_n(s.DepthBuffer.data(), last + 1, kFarDepth);
-  s.depthTiles.Reset(s.width, s.height, kFarDepth);
 }
 
 void Blit() {

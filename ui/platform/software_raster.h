@@ -31,7 +31,6 @@ void XorLine(int x1, int y1, int x2, int y2);
 void MoveTo3(int x, int y, std::int32_t z);
 void LineTo3(int x, int y, std::int32_t z);
 void HSpanZ(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2);
-bool DepthHides(int x1, int y1, int x2, int y2, std::int64_t depth, std::int64_t depthIfClamped);
 void ScreenLine(int x1, int y1, int x2, int y2);
 
 // Palette index of the background of a scheme (0 … 4).

@@ -406,48 +406,6 @@ TEST_F(RasterDeviceTest, OverlappingRandomSpansFollowTheDepthFormulaPixelByPixel
   }
 }
 
-TEST_F(RasterDeviceTest, DepthHidesOnlyRectanglesWhoseEveryStoredDepthIsFarEnough) {
-  // The answer is kept per block of 8 × 8 pixels: true only when every depth
-  // stored in the blocks the rectangle touches is far enough.
-  constexpr std::int64_t kFar = kFarDepth;
-  EXPECT_TRUE(DepthHides(0, 0, kWidth - 1, kHeight - 1, kFar, kFar));
-  EXPECT_FALSE(DepthHides(0, 0, 10, 10, kFar + 1, kFar + 1));
-  // A face at depth 100 over rows 8 … 31, columns 0 … 39.
-  SetColor(12);
-  for (int y = 8; y < 32; ++y) HSpanZ(0, y, 100, 39, 0, 100);
-  EXPECT_TRUE(DepthHides(3, 12, 30, 25, 100, 100));
-  EXPECT_TRUE(DepthHides(0, 8, 39, 31, 100, 100));
-  EXPECT_FALSE(DepthHides(3, 12, 30, 25, 101, 101));
-  EXPECT_FALSE(DepthHides(3, 12, 45, 25, 100, 100));  // reaches past the face
-  EXPECT_FALSE(DepthHides(3, 5, 30, 25, 100, 100));
-  // A nearer face inside it raises the depths there.
-  for (int y = 16; y < 24; ++y) HSpanZ(8, y, 500, 23, 0, 500);
-  EXPECT_TRUE(DepthHides(8, 16, 23, 23, 500, 500));
-  EXPECT_TRUE(DepthHides(3, 12, 30, 25, 100, 100));
-  EXPECT_FALSE(DepthHides(8, 16, 24, 23, 500, 500));
-  // A colour-0 line puts the far depth back along its pixels.
-  SetColor(0);
-  MoveTo3(9, 17, 0);
-  LineTo3(12, 17, 0);
-  EXPECT_FALSE(DepthHides(8, 16, 23, 23, 500, 500));
-  EXPECT_FALSE(DepthHides(3, 12, 30, 25, 100, 100));
-  EXPECT_TRUE(DepthHides(16, 16, 23, 23, 500, 500));
-  // Outside the client area nothing can be drawn at all.
-  EXPECT_TRUE(DepthHides(kWidth + 5, 0, kWidth + 50, 10, 1'000'000, 1'000'000));
-  // Viewport coordinates; a rectangle reaching past the viewport's sides is
-  // judged by the second depth.
-  ResetFrameBuffer();
-  SetViewPort(16, 8, 47, 39);
-  SetColor(12);
-  for (int y = 0; y <= 31; ++y) HSpanZ(0, y, 300, 31, 0, 300);
-  EXPECT_TRUE(DepthHides(0, 0, 31, 31, 300, kFar + 1));
-  EXPECT_FALSE(DepthHides(-5, 0, 31, 31, 300, 301));
-  EXPECT_TRUE(DepthHides(-5, 0, 31, 31, 301, 300));
-  EXPECT_FALSE(DepthHides(0, 0, 32, 31, 300, 301));
-  ResetFrameBuffer();
-  EXPECT_FALSE(DepthHides(0, 0, 31, 31, 300, 300));
-}
-
 TEST_F(RasterDeviceTest, XorLineTwiceRestoresColourBufferAndScreen) {
   FillScreen(0);
   SetColor(12);
