@@ -5,12 +5,9 @@
 
 namespace platform {
 
-DeviceOps& Ops() {
-  static DeviceOps ops = [] {
-    DeviceOps defaults;
-    FillHeadlessOps(defaults, 1280, 800);
-    return defaults;
-  }();
+DeviceOps& detail::FillDefaultOps() {
+  FillHeadlessOps(ops, 1280, 800);
+  opsReady = true;
   return ops;
 }
 

@@ -76,6 +76,17 @@ struct DeviceOps {
 
 // The table. Before a back end is bound it holds the headless defaults of a
 // 1280 × 800 screen, so library code and tests never call through a null entry.
-DeviceOps& Ops();
+namespace detail {
+// Filled on first use; constant-initialised, so no start-up order matters.
+inline DeviceOps ops;
+inline bool opsReady = false;
+DeviceOps& FillDefaultOps();
+}  // namespace detail
+
+// Inline and without a guard: every pixel span goes through it.
+inline DeviceOps& Ops() {
+  if (!detail::opsReady) [[unlikely]] return detail::FillDefaultOps();
+  return detail::ops;
+}
 
 }  // namespace platform

@@ -191,27 +191,44 @@ void HSpanZ(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2) {
     std::swap(ax1, ax2);
     std::swap(za, zb);
   }
+  // Pixels outside the client area or the buffers are passed over; the rest
+  // of the span lies within columns low … high of one buffer row.
+  if (ay < 0 || ay >= s.height) return;
+  const Int rowBase = (s.height - 1 - ay) * Int{s.width};
+  const Int low = std::max<Int>(ax1, 0);
+  const Int high = std::min({ax2, Int{s.width} - 1, Int{kBufferSlots} - 1 - rowBase});
+  if (low > high) return;
   const Int dx = NonZero(ax2 - ax1);
   const Int dz = zb - za;
+  std::int32_t* const depths = s.DepthBuffer.data() + rowBase;
+  std::uint32_t* const colours = s.ColorBuffer.data() + rowBase;
+  const std::uint32_t pixel = s.colorPixel;
+  // The first pixel already carries one step of the increment.
+  const auto depthAt = [&](Int x) { return za + (x - ax1 + 1) * dz / dx; };
+  if (!s.DrawThrough) {
+    for (Int x = low; x <= high; ++x) {
+      const Int depth = depthAt(x);
+      if (depth > depths[x]) {
+        depths[x] = ClampDepth(depth);
+        colours[x] = pixel;
+      }
+    }
+    return;
+  }
+  // Drawn through: each run of nearer pixels also goes to the screen.
   Int runStart = -1;
-  const auto endRun = [&](Int last) {
-    if (runStart < 0) return;
-    if (s.DrawThrough) PutScreenRun(s, runStart, last, ay, s.colorPixel);
-    runStart = -1;
-  };
-  for (Int x = ax1; x <= ax2; ++x) {
-    // The first pixel already carries one step of the increment.
-    const Int depth = za + (x - ax1 + 1) * dz / dx;
-    const std::int64_t slot = SlotOf(s, x, ay);
-    if (slot < 0 || depth <= s.DepthBuffer[slot]) {
-      endRun(x - 1);
+  for (Int x = low; x <= high; ++x) {
+    const Int depth = depthAt(x);
+    if (depth <= depths[x]) {
+      if (runStart >= 0) PutScreenRun(s, runStart, x - 1, ay, pixel);
+      runStart = -1;
       continue;
     }
-    s.DepthBuffer[slot] = ClampDepth(depth);
-    s.ColorBuffer[slot] = s.colorPixel;
+    depths[x] = ClampDepth(depth);
+    colours[x] = pixel;
     if (runStart < 0) runStart = x;
   }
-  endRun(ax2);
+  if (runStart >= 0) PutScreenRun(s, runStart, high, ay, pixel);
 }
 
 void ScreenLine(int x1, int y1, int x2, int y2) {

@@ -14,13 +14,6 @@ PaletteEntry Rgb(int red, int green, int blue) {
   return {r | g << 8 | b << 16, b | g << 8 | r << 16};
 }
 
-RasterState& MakeState() {
-  // The buffers' pages are touched only when a clear reaches them.
-  static RasterState state;
-  FillPalette(state.Palette);
-  return state;
-}
-
 }  // namespace
 
 void ScreenImage::MarkDirty(int left, int top, int right, int bottom) {
@@ -60,8 +53,10 @@ void ScreenImage::Resize(int newWidth, int newHeight, std::uint32_t fill) {
   MarkAllDirty();
 }
 
-RasterState& Raster() {
-  static RasterState& state = MakeState();
+RasterState& MakeRasterState() {
+  // The buffers' pages are touched only when a clear reaches them.
+  static RasterState state;
+  FillPalette(state.Palette);
   return state;
 }
 

@@ -91,7 +91,13 @@ struct RasterState {
   ScreenImage screen;
 };
 
-RasterState& Raster();
+// The one instance, its palette filled on first use. Inline: every pixel
+// operation reaches the state through it.
+RasterState& MakeRasterState();
+inline RasterState& Raster() {
+  static RasterState& state = MakeRasterState();
+  return state;
+}
 
 // Fills the palette: 16 standard colours, eight ramps of 64 shades, dark grey.
 void FillPalette(std::array<PaletteEntry, kPaletteSize>& palette);
