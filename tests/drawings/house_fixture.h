@@ -30,6 +30,7 @@
 #include "model/output_settings.h"
 #include "model/project.h"
 #include "support/display_list_capture.h"
+#include "support/scripted_keys.h"
 #include "ui/language.h"
 #include "ui/menu_layout.h"
 #include "ui/menu_state.h"
@@ -77,7 +78,7 @@ class HouseScreen : public testing::Test {
     savedLetters_ = drawings::AxisLetters();
     ui::Language() = ui::kRussian;
     platform::BindHeadlessDevice(width, height);
-    platform::Ops().CloseDevice = KeysUsedUp;
+    platform::Ops().CloseDevice = KeyScriptUsedUp;
     platform::ResetInputState();
     platform::ResetRasterState(width, height);
     platform::InitPalette();
@@ -141,25 +142,16 @@ class HouseScreen : public testing::Test {
   }
 
   static void Keys(std::string_view script) {
-    const platform::KeyScriptParse parse = platform::ParseKeyScript(script);
-    ASSERT_TRUE(parse.ok) << platform::DescribeScriptError(parse);
-    platform::LoadKeyScript(parse.items);
+    QueueKeyScript(script);
   }
 
-  static bool AllKeysRead() {
-    return !platform::ScriptPending() && platform::Input().keyQueue.Empty();
-  }
+  static bool AllKeysRead() { return KeyScriptRead(); }
 
  private:
   static void ResetKernel() {
     graphics::ResetGraphicsKernel();
     graphics::ResetViewControl();
     graphics::ResetCursorState();
-  }
-
-  [[noreturn]] static void KeysUsedUp() {
-    std::fputs("test read more keys than its script holds\n", stderr);
-    std::abort();
   }
 
   int savedLanguage_ = ui::kRussian;

@@ -17,6 +17,7 @@
 #include "graphics/view_hooks.h"
 #include "graphics/view_state.h"
 #include "graphics/window_layout.h"
+#include "support/scripted_keys.h"
 #include "ui/code_pages.h"
 #include "ui/platform/device_ops.h"
 #include "ui/platform/headless_backend.h"
@@ -51,7 +52,7 @@ class KernelTest : public testing::Test {
  protected:
   void SetUp() override {
     platform::BindHeadlessDevice(kWidth, kHeight);
-    platform::Ops().CloseDevice = KeysUsedUp;
+    platform::Ops().CloseDevice = KeyScriptUsedUp;
     platform::ResetInputState();
     platform::ResetRasterState(kWidth, kHeight);
     platform::InitPalette();
@@ -72,13 +73,9 @@ class KernelTest : public testing::Test {
 
   // Queues a key script (the --keys format).
   static void Keys(std::string_view script) {
-    const platform::KeyScriptParse parse = platform::ParseKeyScript(script);
-    ASSERT_TRUE(parse.ok) << platform::DescribeScriptError(parse);
-    platform::LoadKeyScript(parse.items);
+    QueueKeyScript(script);
   }
-  static bool AllKeysRead() {
-    return !platform::ScriptPending() && platform::Input().keyQueue.Empty();
-  }
+  static bool AllKeysRead() { return KeyScriptRead(); }
 
   static graphics::ViewState& View() { return graphics::TheViewState(); }
 
@@ -109,12 +106,6 @@ class KernelTest : public testing::Test {
 
   // Device output goes to the recorder.
   static void RecordDevice() { graphics::DevicePlot = RecordPlot; }
-
- private:
-  [[noreturn]] static void KeysUsedUp() {
-    std::fputs("test read more keys than its script holds\n", stderr);
-    std::abort();
-  }
 };
 
 }  // namespace kelmira::test_support

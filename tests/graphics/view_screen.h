@@ -22,6 +22,7 @@
 #include "graphics/view_hooks.h"
 #include "graphics/view_state.h"
 #include "graphics/window_frame.h"
+#include "support/scripted_keys.h"
 #include "ui/language.h"
 #include "ui/menu_layout.h"
 #include "ui/menu_state.h"
@@ -68,7 +69,7 @@ class ViewScreen : public testing::Test {
     savedLanguage_ = ui::Language();
     ui::Language() = ui::kEnglish;
     platform::BindHeadlessDevice(kWidth, kHeight);
-    platform::Ops().CloseDevice = KeysUsedUp;
+    platform::Ops().CloseDevice = KeyScriptUsedUp;
     platform::ResetInputState();
     platform::ResetRasterState(kWidth, kHeight);
     platform::InitDevice();
@@ -93,14 +94,10 @@ class ViewScreen : public testing::Test {
 
   // Queues a key script (the --keys format) for the code under test.
   static void Keys(std::string_view script) {
-    const platform::KeyScriptParse parse = platform::ParseKeyScript(script);
-    ASSERT_TRUE(parse.ok) << platform::DescribeScriptError(parse);
-    platform::LoadKeyScript(parse.items);
+    QueueKeyScript(script);
   }
 
-  static bool AllKeysRead() {
-    return !platform::ScriptPending() && platform::Input().keyQueue.Empty();
-  }
+  static bool AllKeysRead() { return KeyScriptRead(); }
 
   static graphics::ViewState& View() { return graphics::TheViewState(); }
 
@@ -142,11 +139,6 @@ class ViewScreen : public testing::Test {
     graphics::ResetGraphicsKernel();
     graphics::ResetViewControl();
     graphics::ResetCursorState();
-  }
-
-  [[noreturn]] static void KeysUsedUp() {
-    std::fputs("test read more keys than its script holds\n", stderr);
-    std::abort();
   }
 
   int savedLanguage_ = ui::kRussian;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "support/scripted_keys.h"
 #include "ui/language.h"
 #include "ui/menu_keys.h"
 #include "ui/menu_layout.h"
@@ -36,7 +37,7 @@ class HeadlessPanel : public testing::Test {
     savedLanguage_ = ui::Language();
     ui::Language() = language;
     platform::BindHeadlessDevice(width, height);
-    platform::Ops().CloseDevice = KeysUsedUp;
+    platform::Ops().CloseDevice = KeyScriptUsedUp;
     platform::ResetInputState();
     platform::ResetRasterState(width, height);
     platform::InitDevice();
@@ -49,15 +50,11 @@ class HeadlessPanel : public testing::Test {
 
   // Queues a key script (the --keys format) to be read by the code under test.
   void Keys(std::string_view script) {
-    const platform::KeyScriptParse parse = platform::ParseKeyScript(script);
-    ASSERT_TRUE(parse.ok) << platform::DescribeScriptError(parse);
-    platform::LoadKeyScript(parse.items);
+    QueueKeyScript(script);
   }
 
   // True when every queued key has been read.
-  static bool AllKeysRead() {
-    return !platform::ScriptPending() && platform::Input().keyQueue.Empty();
-  }
+  static bool AllKeysRead() { return KeyScriptRead(); }
 
   static std::uint32_t ScreenPixel(int x, int y) {
     const platform::ScreenImage& s = platform::Raster().screen;
@@ -75,11 +72,6 @@ class HeadlessPanel : public testing::Test {
   }
 
  private:
-  [[noreturn]] static void KeysUsedUp() {
-    std::fputs("test read more keys than its script holds\n", stderr);
-    std::abort();
-  }
-
   int savedLanguage_ = ui::kRussian;
 };
 
