@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/headless_screen.h"
 #include "graphics/device_output.h"
 #include "graphics/display_list.h"
 #include "graphics/graphics_kernel.h"
@@ -27,13 +28,7 @@ constexpr int kHeight = 800;
 
 // A 1280 × 800 headless screen, window 1 showing the plan at one unit per pixel.
 void SetUpScreen() {
-  platform::BindHeadlessDevice(kWidth, kHeight);
-  platform::ResetInputState();
-  platform::ResetRasterState(kWidth, kHeight);
-  platform::InitDevice();
-  platform::OpenWindow();
-  platform::ResetFrameBuffer();
-  platform::InitStrokeFont();
+  kelmira::test_support::StartHeadlessScreen(kWidth, kHeight);
   graphics::ResetGraphicsKernel();
   graphics::TheViewState().drawingArea = {0, 0, kWidth, kHeight};
   graphics::SelectWindow(1);

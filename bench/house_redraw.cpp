@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/headless_screen.h"
 #include "drawings/house_drawing.h"
 #include "graphics/cursor_input.h"
 #include "graphics/graphics_kernel.h"
@@ -42,14 +43,7 @@ constexpr int kHeight = 1080;
 // window, as start-up shows a house; once per process.
 void SetUpHouse() {
   static const bool ready = [] {
-    platform::BindHeadlessDevice(kWidth, kHeight);
-    platform::ResetInputState();
-    platform::ResetRasterState(kWidth, kHeight);
-    platform::InitPalette();
-    platform::InitDevice();
-    platform::OpenWindow();
-    platform::ResetFrameBuffer();
-    platform::InitStrokeFont();
+    kelmira::test_support::StartHeadlessScreen(kWidth, kHeight);
     ui::ResetMenuState();
     ui::ComputeMenuLayout();
     graphics::ResetGraphicsKernel();

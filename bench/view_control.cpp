@@ -1,5 +1,6 @@
 // Costs of the view-control drawing that runs on every key: the grid, the
 // cursor's exclusive-or shape, and the nearest-element search of picking.
+#include "support/headless_screen.h"
 #include "graphics/view_control.h"
 
 #include <benchmark/benchmark.h>
@@ -30,13 +31,7 @@ constexpr int kHeight = 800;
 // A 1280 × 800 headless screen with window 1 showing the plan at one unit
 // per pixel.
 void SetUpScreen() {
-  platform::BindHeadlessDevice(kWidth, kHeight);
-  platform::ResetInputState();
-  platform::ResetRasterState(kWidth, kHeight);
-  platform::InitDevice();
-  platform::OpenWindow();
-  platform::ResetFrameBuffer();
-  platform::InitStrokeFont();
+  kelmira::test_support::StartHeadlessScreen(kWidth, kHeight);
   ui::ResetMenuState();
   ui::ComputeMenuLayout();
   graphics::ResetGraphicsKernel();

@@ -30,6 +30,7 @@
 #include "model/output_settings.h"
 #include "model/project.h"
 #include "support/display_list_capture.h"
+#include "support/headless_screen.h"
 #include "support/scripted_keys.h"
 #include "ui/language.h"
 #include "ui/menu_layout.h"
@@ -77,15 +78,8 @@ class HouseScreen : public testing::Test {
     savedLanguage_ = ui::Language();
     savedLetters_ = drawings::AxisLetters();
     ui::Language() = ui::kRussian;
-    platform::BindHeadlessDevice(width, height);
+    StartHeadlessScreen(width, height);
     platform::Ops().CloseDevice = KeyScriptUsedUp;
-    platform::ResetInputState();
-    platform::ResetRasterState(width, height);
-    platform::InitPalette();
-    platform::InitDevice();
-    platform::OpenWindow();
-    platform::ResetFrameBuffer();
-    platform::InitStrokeFont();
     ui::ResetMenuState();
     ui::ComputeMenuLayout();
     ResetKernel();

@@ -17,6 +17,7 @@
 #include "graphics/view_hooks.h"
 #include "graphics/view_state.h"
 #include "graphics/window_layout.h"
+#include "support/headless_screen.h"
 #include "support/scripted_keys.h"
 #include "ui/code_pages.h"
 #include "ui/platform/device_ops.h"
@@ -51,15 +52,8 @@ class KernelTest : public testing::Test {
 
  protected:
   void SetUp() override {
-    platform::BindHeadlessDevice(kWidth, kHeight);
+    StartHeadlessScreen(kWidth, kHeight);
     platform::Ops().CloseDevice = KeyScriptUsedUp;
-    platform::ResetInputState();
-    platform::ResetRasterState(kWidth, kHeight);
-    platform::InitPalette();
-    platform::OpenWindow();
-    platform::InitDevice();
-    platform::ResetFrameBuffer();
-    platform::InitStrokeFont();
     graphics::ResetGraphicsKernel();
     graphics::KernelMessage = CollectMessage;
     messages.clear();

@@ -22,6 +22,7 @@
 #include "graphics/view_hooks.h"
 #include "graphics/view_state.h"
 #include "graphics/window_frame.h"
+#include "support/headless_screen.h"
 #include "support/scripted_keys.h"
 #include "ui/language.h"
 #include "ui/menu_layout.h"
@@ -68,14 +69,8 @@ class ViewScreen : public testing::Test {
   void SetUp() override {
     savedLanguage_ = ui::Language();
     ui::Language() = ui::kEnglish;
-    platform::BindHeadlessDevice(kWidth, kHeight);
+    StartHeadlessScreen(kWidth, kHeight);
     platform::Ops().CloseDevice = KeyScriptUsedUp;
-    platform::ResetInputState();
-    platform::ResetRasterState(kWidth, kHeight);
-    platform::InitDevice();
-    platform::OpenWindow();
-    platform::ResetFrameBuffer();
-    platform::InitStrokeFont();
     ui::ResetMenuState();
     ui::ComputeMenuLayout();
     ResetAll();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "support/headless_screen.h"
 #include "support/scripted_keys.h"
 #include "ui/language.h"
 #include "ui/menu_keys.h"
@@ -36,14 +37,8 @@ class HeadlessPanel : public testing::Test {
   void StartScreen(int width, int height, int language = ui::kEnglish) {
     savedLanguage_ = ui::Language();
     ui::Language() = language;
-    platform::BindHeadlessDevice(width, height);
+    StartHeadlessScreen(width, height);
     platform::Ops().CloseDevice = KeyScriptUsedUp;
-    platform::ResetInputState();
-    platform::ResetRasterState(width, height);
-    platform::InitDevice();
-    platform::OpenWindow();
-    platform::ResetFrameBuffer();
-    platform::InitStrokeFont();
     ui::ResetMenuState();
     ui::ComputeMenuLayout();
   }
