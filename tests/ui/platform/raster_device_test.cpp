@@ -191,6 +191,57 @@ TEST_F(RasterDeviceTest, SteppedPixelsAndDepthsMatchTruncatingDivisionOnRandomLi
   }
 }
 
+TEST_F(RasterDeviceTest, OverlappingDepthLinesFollowTheSteppingRulePixelByPixel) {
+  // Solid lines inside the client area over each other, depths from a small
+  // range so that equal depths meet, drawn through to the screen or not.
+  std::uint32_t seed = 2024;
+  const auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
+  };
+  std::vector<std::int32_t> depth(kWidth * kHeight, kFarDepth);
+  std::vector<std::uint32_t> colour(kWidth * kHeight, 0), screen(kWidth * kHeight, 0);
+  FillScreen(0);
+  Raster().FrameBufferOn = 1;  // lets SetDrawThrough switch drawing through off
+  for (int trial = 0; trial < 600; ++trial) {
+    const int c = 1 + next(15);
+    const bool through = next(2) == 0;
+    SetColor(c);
+    SetDrawThrough(through ? 1 : 0);
+    const int x1 = next(kWidth), y1 = next(kHeight), x2 = next(kWidth), y2 = next(kHeight);
+    const std::int32_t z1 = next(30), z2 = next(30);
+    MoveTo3(x1, y1, z1);
+    LineTo3(x2, y2, z2);
+    if (x1 == x2 && y1 == y2) continue;
+    const int dx = x2 - x1, dy = y2 - y1;
+    const bool xMajor = std::abs(dx) >= std::abs(dy) && dx != 0;
+    const bool swapped = xMajor ? dx < 0 : dy < 0;
+    const int sx = swapped ? x2 : x1, sy = swapped ? y2 : y1;
+    const std::int64_t sz = swapped ? z2 : z1, ez = swapped ? z1 : z2;
+    const int n = xMajor ? std::abs(dx) : std::abs(dy);
+    const int dMinor = xMajor ? (swapped ? -dy : dy) : (swapped ? -dx : dx);
+    for (int i = 0; i <= n; ++i) {
+      if (swapped ? i == n : i == 0) continue;  // the first point is not drawn
+      const int x = xMajor ? sx + i : sx + i * dMinor / n;
+      const int y = xMajor ? sy + i * dMinor / n : sy + i;
+      const auto z = static_cast<std::int32_t>(sz + i * (ez - sz) / n);
+      const std::size_t at = static_cast<std::size_t>(y * kWidth + x);
+      if (depth[at] > z) continue;
+      depth[at] = z;
+      colour[at] = Pixel(c);
+      if (through) screen[at] = Pixel(c);
+    }
+  }
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::size_t at = static_cast<std::size_t>(y * kWidth + x);
+      ASSERT_EQ(Depth(x, y), depth[at]) << x << "," << y;
+      ASSERT_EQ(Buffer(x, y), colour[at]) << x << "," << y;
+      ASSERT_EQ(Screen(x, y), screen[at]) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(RasterDeviceTest, ClippingMovesEndsOntoTheViewportEdgesInOrder) {
   SetViewPort(10, 0, 29, kHeight - 1);
   SetColor(15);
