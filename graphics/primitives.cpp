@@ -9,6 +9,7 @@
 #include "graphics/shading.h"
 #include "graphics/view_state.h"
 #include "ui/platform/raster_device.h"
+#include "ui/platform/truncating_ramp.h"
 
 namespace graphics {
 
@@ -62,12 +63,29 @@ void DrawShrunkOutline(const std::array<Point3, N>& corners) {
   WorldLineTo(first.x, first.y, first.z);
 }
 
-// x or depth on the edge from a to b at row y, in integer arithmetic with a
-// zero-height edge counted as one row high.
-std::int64_t EdgeValue(std::int64_t va, std::int64_t vb, int ya, int yb, int y) {
-  const std::int64_t h = yb - ya == 0 ? 1 : yb - ya;
-  return va + (static_cast<std::int64_t>(y) - ya) * (vb - va) / h;
-}
+// x and depth along the edge from a to b, row by row from row y0 on: each is
+// va + trunc((y − ya)·(vb − va) / h) with a zero-height edge counted as one
+// row high, stepped without dividing.
+class EdgeWalk {
+ public:
+  EdgeWalk(const Pixel3& a, const Pixel3& b, int y0)
+      : a_(a),
+        x_(y0 - a.y, std::int64_t{b.x} - a.x, Height(a, b)),
+        z_(y0 - a.y, std::int64_t{b.z} - a.z, Height(a, b)) {}
+  int X() const { return static_cast<int>(a_.x + x_.Value()); }
+  std::int32_t Z() const { return static_cast<std::int32_t>(a_.z + z_.Value()); }
+  void Next() {
+    x_.Next();
+    z_.Next();
+  }
+
+ private:
+  static std::int64_t Height(const Pixel3& a, const Pixel3& b) {
+    return b.y == a.y ? 1 : std::int64_t{b.y} - a.y;
+  }
+  Pixel3 a_;
+  platform::TruncatingRamp x_, z_;
+};
 
 void FillTriangle(std::array<Pixel3, 3> v) {
   const int maxY = platform::GetMaxY();
@@ -77,15 +95,26 @@ void FillTriangle(std::array<Pixel3, 3> v) {
   const Pixel3& a = v[0];
   const Pixel3& b = v[1];
   const Pixel3& c = v[2];
-  auto span = [&](int y, const Pixel3& e1, const Pixel3& e2) {
-    const auto x1 = static_cast<int>(EdgeValue(e1.x, e2.x, e1.y, e2.y, y));
-    const auto z1 = static_cast<std::int32_t>(EdgeValue(e1.z, e2.z, e1.y, e2.y, y));
-    const auto x2 = static_cast<int>(EdgeValue(a.x, c.x, a.y, c.y, y));
-    const auto z2 = static_cast<std::int32_t>(EdgeValue(a.z, c.z, a.y, c.y, y));
-    platform::HSpanZ(x1, y, z1, x2, y, z2);
+  const int top = std::max(a.y, 0);
+  EdgeWalk along(a, c, top);  // top–bottom, through both halves
+  const auto fill = [&](EdgeWalk& edge, int from, int to) {
+    for (int y = from; y <= to; ++y) {
+      platform::HSpanZ(edge.X(), y, edge.Z(), along.X(), y, along.Z());
+      edge.Next();
+      along.Next();
+    }
   };
-  for (int y = std::max(a.y, 0); y <= std::min(b.y, maxY); ++y) span(y, a, b);
-  for (int y = std::max(b.y + 1, 0); y <= std::min(c.y, maxY); ++y) span(y, b, c);
+  const int middle = std::min(b.y, maxY);
+  EdgeWalk upper(a, b, top);
+  fill(upper, top, middle);
+  // The lower half starts on the row after the upper half's last one, so the
+  // long edge walks on without a gap; when b lies below the screen there is
+  // no lower half to draw.
+  const int lowerTop = std::max(b.y + 1, 0);
+  const int bottom = std::min(c.y, maxY);
+  if (lowerTop > bottom) return;
+  EdgeWalk lower(b, c, lowerTop);
+  fill(lower, lowerTop, bottom);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 
 namespace platform {
 
@@ -18,14 +17,13 @@ class TruncatingRamp {
     stepQuotient_ = magnitude / n;
     stepRemainder_ = magnitude % n;
     if (i0 == 0 || magnitude == 0) return;
-    if (i0 <= std::numeric_limits<Int>::max() / magnitude) {
-      const Int start = i0 * magnitude;
+    if (Int start = 0; !__builtin_mul_overflow(i0, magnitude, &start)) {
       quotient_ = start / n;
       remainder_ = start % n;
     } else {
-      const __int128 start = static_cast<__int128>(i0) * magnitude;
-      quotient_ = static_cast<Int>(start / n);
-      remainder_ = static_cast<Int>(start % n);
+      const __int128 wide = static_cast<__int128>(i0) * magnitude;
+      quotient_ = static_cast<Int>(wide / n);
+      remainder_ = static_cast<Int>(wide % n);
     }
   }
 
