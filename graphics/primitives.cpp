@@ -119,12 +119,12 @@ void FillTriangle(std::array<Pixel3, 3> v) {
 
 }  // namespace
 
-void DrawTriangle(const Point3& p1, const Point3& p2, const Point3& p3) {
+namespace {
+
+// A filled triangle whose corners are already projected to `q`.
+void FillFace(const Point3& p1, const Point3& p2, const Point3& p3,
+              const std::array<Pixel3, 3>& q) {
   const DrawingSettings& s = TheDrawingSettings();
-  if (s.fillMode == 0) {
-    DrawShrunkOutline(std::array<Point3, 3>{p1, p2, p3});
-    return;
-  }
   if (s.hueFamily != 0) {
     const Vec3 n = Cross(ToVec3(p2) - ToVec3(p1), ToVec3(p3) - ToVec3(p1));
     const double len = Length(n);
@@ -134,9 +134,20 @@ void DrawTriangle(const Point3& p1, const Point3& p2, const Point3& p3) {
     if (colour == 0) return;
     platform::SetColor(colour);
   }
-  FillTriangle({WorldToPixel(p1.x, p1.y, p1.z), WorldToPixel(p2.x, p2.y, p2.z),
-                WorldToPixel(p3.x, p3.y, p3.z)});
+  FillTriangle(q);
   platform::SetLineStyle(0, 0, 1);
+}
+
+Pixel3 Projected(const Point3& p) { return WorldToPixel(p.x, p.y, p.z); }
+
+}  // namespace
+
+void DrawTriangle(const Point3& p1, const Point3& p2, const Point3& p3) {
+  if (TheDrawingSettings().fillMode == 0) {
+    DrawShrunkOutline(std::array<Point3, 3>{p1, p2, p3});
+    return;
+  }
+  FillFace(p1, p2, p3, {Projected(p1), Projected(p2), Projected(p3)});
 }
 
 void DrawQuad(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4) {
@@ -144,12 +155,14 @@ void DrawQuad(const Point3& p1, const Point3& p2, const Point3& p3, const Point3
     DrawShrunkOutline(std::array<Point3, 4>{p1, p2, p3, p4});
     return;
   }
+  // Each corner projected once for both triangles.
+  const Pixel3 q1 = Projected(p1), q2 = Projected(p2), q3 = Projected(p3), q4 = Projected(p4);
   if (Length(ToVec3(p4) - ToVec3(p2)) <= Length(ToVec3(p3) - ToVec3(p1))) {
-    DrawTriangle(p1, p2, p4);
-    DrawTriangle(p2, p3, p4);
+    FillFace(p1, p2, p4, {q1, q2, q4});
+    FillFace(p2, p3, p4, {q2, q3, q4});
   } else {
-    DrawTriangle(p1, p2, p3);
-    DrawTriangle(p1, p3, p4);
+    FillFace(p1, p2, p3, {q1, q2, q3});
+    FillFace(p1, p3, p4, {q1, q3, q4});
   }
 }
 
