@@ -64,14 +64,8 @@ void TellRefusedProject(const model::StartupResult& result) {
       "The project was not read, the default project is used:;"
       "Projekt nie zosta~l wczytany, u~zyto projektu domy~slnego:");
   std::string detail;
-  for (const std::string& message : result.messages) detail += ui::ToCp866(message) + " ";
-  for (char& c : detail) {
-    if (c == ';') c = ',';
-  }
-  ui::ShowStatusLine(0, heading);
-  ui::ShowStatusLine(1, detail);
-  ui::ShowStatusLine(2, ui::PressAnyKeyText());
-  ui::ReadAnswerKey();
+  for (const std::string& message : result.messages) detail += message + " ";
+  ui::ShowFailureAndWait(heading, detail);
 }
 
 [[noreturn]] void Shutdown() {

@@ -52,19 +52,6 @@ const FileMenuTexts& Texts() {
   return texts;
 }
 
-// A failed file operation: what happened, the file and the reason, then a key.
-void ReportFileFailure(const std::string& heading, const std::string& utf8Message) {
-  std::string detail = ui::ToCp866(utf8Message);
-  // The panel would take a ";" for a language separator.
-  for (char& c : detail) {
-    if (c == ';') c = ',';
-  }
-  ui::ShowStatusLine(0, heading);
-  ui::ShowStatusLine(1, detail);
-  ui::ShowStatusLine(2, ui::PressAnyKeyText());
-  ui::ReadAnswerKey();
-}
-
 void AskTitle(std::string& title) {
   int& alphabet = ui::TheMenuState().alphabet;
   const int language = ui::Language();
@@ -108,7 +95,7 @@ void SaveProjectCommand() {
     AskTitle(state.projectTitle);
     std::string message;
     if (SaveProjectFile(target, TheProject(), state.projectTitle, message) != Status::Ok) {
-      ReportFileFailure(Texts().notWritten, message);
+      ui::ShowFailureAndWait(Texts().notWritten, message);
     }
     return;
   }
@@ -128,7 +115,7 @@ void LoadProjectCommand() {
       LoadProjectFile(path, TheProject(), state.projectTitle, TheOutputSettings(), message);
   if (!read.ok()) {
     state.projectName = previousName;
-    ReportFileFailure(Texts().notRead, message);
+    ui::ShowFailureAndWait(Texts().notRead, message);
     return;
   }
   Project& project = TheProject();

@@ -73,6 +73,18 @@ unsigned char ShowMessageAndWait(std::string_view message) {
   return ReadAnswerKey();
 }
 
+void ShowFailureAndWait(std::string_view heading, std::string_view detail) {
+  std::string line = ToCp866(detail);
+  // The panel would take a ";" for a language separator.
+  for (char& c : line) {
+    if (c == ';') c = ',';
+  }
+  ShowStatusLine(0, heading);
+  ShowStatusLine(1, line);
+  ShowStatusLine(2, PressAnyKeyText());
+  ReadAnswerKey();
+}
+
 void ShowMessageLine(std::string_view text) { ShowStatusLine(0, text); }
 
 }  // namespace ui
