@@ -14,6 +14,7 @@
 #include "model/output_settings.h"
 #include "model/project.h"
 #include "ui/code_pages.h"
+#include "ui/key_codes.h"
 #include "ui/language.h"
 #include "ui/menu_items.h"
 #include "ui/menu_select.h"
@@ -32,7 +33,6 @@ constexpr int kMaxLogMode = 2;
 constexpr int kShadingLaws = 3;
 constexpr int kMinLogColour = 1;
 constexpr int kMaxLogColour = 15;
-constexpr unsigned char kEscape = 27;
 
 std::string Text(const char* utf8) { return ui::ToCp866(utf8); }
 
@@ -134,7 +134,7 @@ int PickNearestWall(unsigned char& key) {
   float y = 0.0f;
   float z = 0.0f;
   graphics::CursorInput(x, y, z, key);
-  if (key == kEscape || key == '[') return -2;
+  if (key == ui::kEscape || key == '[') return -2;
   if (key != ' ' && key != 'W' && key != 'w') return -1;
   key = 'W';
   const model::Project& project = model::TheProject();

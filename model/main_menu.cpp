@@ -16,6 +16,7 @@
 #include "model/startup.h"
 #include "model/walls_menu.h"
 #include "ui/code_pages.h"
+#include "ui/key_codes.h"
 #include "ui/menu_items.h"
 #include "ui/menu_select.h"
 #include "ui/menu_state.h"
@@ -28,7 +29,6 @@ namespace model {
 
 namespace {
 
-constexpr unsigned char kEscape = 27;
 constexpr unsigned char kMainKeyAgain = ']';
 
 struct MainMenuTexts {
@@ -109,7 +109,7 @@ std::string KeyDisplayText(unsigned char key) {
 void ShowKeyDisplay() {
   for (;;) {
     const unsigned char key = platform::ReadKey();
-    if (key == kEscape) return;
+    if (key == ui::kEscape) return;
     ShowRawMessageLine(KeyDisplayText(key));
   }
 }
@@ -163,7 +163,7 @@ void MainMenu(unsigned char& key) {
         break;
       case '0':
         ShowKeyDisplay();
-        key = kEscape;
+        key = ui::kEscape;
         break;
       default:
         return;

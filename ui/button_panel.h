@@ -2,6 +2,7 @@
 // function buttons and the navigation pad, and finding the button under a click.
 #pragma once
 
+#include "ui/key_codes.h"
 #include "ui/menu_state.h"
 
 namespace ui {
@@ -12,14 +13,6 @@ inline constexpr int kFirstItemButton = 1;       // 1 … 9: the item boxes
 inline constexpr int kFirstFunctionButton = 10;  // "/", ";", "X", "?"
 inline constexpr int kFirstPadButton = 14;       // 14 … 22: navigation pad, row by row
 inline constexpr int kPanelButtonCount = 23;
-
-// Extended codes the pad's arrow and page buttons carry.
-inline constexpr unsigned char kExtUp = 72;
-inline constexpr unsigned char kExtDown = 80;
-inline constexpr unsigned char kExtLeft = 75;
-inline constexpr unsigned char kExtRight = 77;
-inline constexpr unsigned char kExtPageUp = 73;
-inline constexpr unsigned char kExtPageDown = 81;
 
 // Rebuilds TheMenuState().buttons for its layout.
 void BuildMenuButtons();

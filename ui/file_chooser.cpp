@@ -5,6 +5,7 @@
 
 #include "ui/code_pages.h"
 #include "ui/file_list.h"
+#include "ui/key_codes.h"
 #include "ui/menu_state.h"
 #include "ui/panel_messages.h"
 #include "ui/panel_text.h"
@@ -18,13 +19,6 @@ namespace ui {
 
 namespace {
 
-constexpr unsigned char kEnter = 13;
-constexpr unsigned char kEscape = 27;
-constexpr unsigned char kTab = 9;
-constexpr unsigned char kUp = 72;
-constexpr unsigned char kLeft = 75;
-constexpr unsigned char kRight = 77;
-constexpr unsigned char kDown = 80;
 
 // Text mode in which "\" and "|" in names are drawn as themselves.
 constexpr int kChooserTextMode = 2;
@@ -130,13 +124,13 @@ int SelectedEntry(const ChooserPosition& position) {
 bool MoveChooserSelection(ChooserPosition& p, unsigned char code, int count) {
   const int lastVisible = p.first + kChooserVisibleRows - 1;
   switch (code) {
-    case kLeft:
+    case kExtLeft:
       if (p.column > 1) --p.column;
       return false;
-    case kRight:
+    case kExtRight:
       if (p.column < p.columns) ++p.column;
       return false;
-    case kUp:
+    case kExtUp:
       if (p.row > p.first) {
         --p.row;
         return false;
@@ -147,7 +141,7 @@ bool MoveChooserSelection(ChooserPosition& p, unsigned char code, int count) {
         return true;
       }
       return false;
-    case kDown:
+    case kExtDown:
       if (p.row < lastVisible) {
         ++p.row;
         return false;

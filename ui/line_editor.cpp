@@ -2,6 +2,7 @@
 #include "ui/line_editor.h"
 
 #include "ui/alphabet_help.h"
+#include "ui/key_codes.h"
 #include "ui/keyboard_layouts.h"
 #include "ui/menu_state.h"
 #include "ui/panel_messages.h"
@@ -17,14 +18,8 @@ namespace {
 
 constexpr unsigned char kCtrlA = 1;
 constexpr unsigned char kCtrlG = 7;
-constexpr unsigned char kBackspace = 8;
 constexpr unsigned char kCtrlL = 12;
-constexpr unsigned char kEnter = 13;
 constexpr unsigned char kCtrlR = 18;
-constexpr unsigned char kEscape = 27;
-constexpr unsigned char kLeft = 75;
-constexpr unsigned char kRight = 77;
-constexpr unsigned char kDelete = 83;
 
 // Pause that lets the user see the final text before the panel changes.
 constexpr int kFinalPauseMs = 100;
@@ -48,15 +43,15 @@ LineEditState StartLineEdit(std::string_view text, int alphabet) {
 LineEditEffect ApplyLineEditKey(LineEditState& state, unsigned char key, bool extended) {
   const int length = static_cast<int>(state.text.size());
   if (extended) {
-    if (key == kLeft && state.cursor > 1) {
+    if (key == kExtLeft && state.cursor > 1) {
       --state.cursor;
       return LineEditEffect::Changed;
     }
-    if (key == kRight && state.cursor <= length) {
+    if (key == kExtRight && state.cursor <= length) {
       ++state.cursor;
       return LineEditEffect::Changed;
     }
-    if (key == kDelete && state.cursor <= length) {
+    if (key == kExtDelete && state.cursor <= length) {
       state.text.erase(static_cast<std::size_t>(state.cursor - 1), 1);
       return LineEditEffect::Changed;
     }
