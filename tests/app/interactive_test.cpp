@@ -12,6 +12,7 @@
 
 #include "support/reference_image.h"
 #include "support/temp_directory.h"
+#include "support/test_data.h"
 
 namespace {
 
@@ -57,15 +58,7 @@ RunResult Headless(const TempDirectory& dir, const std::string& keys,
 }
 
 std::string Fixture(const std::string& path) {
-  std::string text;
-  std::FILE* f = std::fopen((std::string(KELMIRA_TEST_DATA) + "/" + path).c_str(), "rb");
-  EXPECT_NE(f, nullptr) << path;
-  if (f == nullptr) return text;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-  std::fclose(f);
-  return text;
+  return kelmira::test_support::ReadTestData(path);
 }
 
 // The key that leaves the description screen at start.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/temp_directory.h"
+#include "support/test_data.h"
 
 namespace {
 
@@ -34,15 +35,7 @@ RunResult Kelmira(const TempDirectory& dir, const std::string& arguments) {
 }
 
 std::string Fixture(const std::string& path) {
-  std::FILE* f = std::fopen((std::string(KELMIRA_TEST_DATA) + "/" + path).c_str(), "rb");
-  EXPECT_NE(f, nullptr) << path;
-  std::string text;
-  if (f == nullptr) return text;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-  std::fclose(f);
-  return text;
+  return kelmira::test_support::ReadTestData(path);
 }
 
 TEST(WriteProject, DefaultStartupProjectByteForByte) {

@@ -16,6 +16,7 @@
 #include "model/project_file_writer.h"
 #include "model/startup.h"
 #include "support/temp_directory.h"
+#include "support/test_data.h"
 #include "ui/code_pages.h"
 #include "ui/language.h"
 #include "ui/panel_messages.h"
@@ -30,11 +31,7 @@ using Titles = std::vector<std::string>;
 namespace t = kelmira::test_support;
 
 std::string Fixture(const std::string& name) {
-  std::string text, error;
-  EXPECT_TRUE(platform::ReadWholeFile(std::string(KELMIRA_TEST_DATA) + "/model/fixtures/" + name,
-                                      text, error))
-      << error;
-  return text;
+  return kelmira::test_support::ReadTestData("model/fixtures/" + name);
 }
 
 class FileMenuTest : public MenuTest {

@@ -9,6 +9,7 @@
 #include "model/default_project.h"
 #include "model/project_file_reader.h"
 #include "model/project_file_writer.h"
+#include "support/test_data.h"
 #include "ui/code_pages.h"
 #include "ui/platform/files.h"
 
@@ -17,10 +18,7 @@ namespace {
 using model::Project;
 
 std::string Fixture(const std::string& name) {
-  std::string text, error;
-  const std::string path = std::string(KELMIRA_TEST_DATA) + "/model/fixtures/" + name;
-  EXPECT_TRUE(platform::ReadWholeFile(path, text, error)) << path << ": " << error;
-  return text;
+  return kelmira::test_support::ReadTestData("model/fixtures/" + name);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

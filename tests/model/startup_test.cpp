@@ -13,6 +13,7 @@
 #include "model/project_file_writer.h"
 #include "model/settings_file.h"
 #include "support/temp_directory.h"
+#include "support/test_data.h"
 #include "ui/code_pages.h"
 #include "ui/language.h"
 #include "ui/platform/files.h"
@@ -23,11 +24,7 @@ using kelmira::test_support::CurrentDirectory;
 using kelmira::test_support::TempDirectory;
 
 std::string Fixture(const std::string& name) {
-  std::string text, error;
-  EXPECT_TRUE(platform::ReadWholeFile(std::string(KELMIRA_TEST_DATA) + "/model/fixtures/" + name,
-                                      text, error))
-      << error;
-  return text;
+  return kelmira::test_support::ReadTestData("model/fixtures/" + name);
 }
 
 std::string Name(const model::OpeningType& type) { return type.name.data(); }
