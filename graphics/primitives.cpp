@@ -9,7 +9,6 @@
 #include "graphics/shading.h"
 #include "graphics/view_state.h"
 #include "ui/platform/raster_device.h"
-#include "ui/platform/truncating_ramp.h"
 
 namespace graphics {
 
@@ -63,58 +62,9 @@ void DrawShrunkOutline(const std::array<Point3, N>& corners) {
   WorldLineTo(first.x, first.y, first.z);
 }
 
-// x and depth along the edge from a to b, row by row from row y0 on: each is
-// va + trunc((y − ya)·(vb − va) / h) with a zero-height edge counted as one
-// row high, stepped without dividing.
-class EdgeWalk {
- public:
-  EdgeWalk(const Pixel3& a, const Pixel3& b, int y0)
-      : a_(a),
-        x_(y0 - a.y, std::int64_t{b.x} - a.x, Height(a, b)),
-        z_(y0 - a.y, std::int64_t{b.z} - a.z, Height(a, b)) {}
-  int X() const { return static_cast<int>(a_.x + x_.Value()); }
-  std::int32_t Z() const { return static_cast<std::int32_t>(a_.z + z_.Value()); }
-  void Next() {
-    x_.Next();
-    z_.Next();
-  }
-
- private:
-  static std::int64_t Height(const Pixel3& a, const Pixel3& b) {
-    return b.y == a.y ? 1 : std::int64_t{b.y} - a.y;
-  }
-  Pixel3 a_;
-  platform::TruncatingRamp x_, z_;
-};
-
-void FillTriangle(std::array<Pixel3, 3> v) {
-  const int maxY = platform::GetMaxY();
-  if (std::all_of(v.begin(), v.end(), [](const Pixel3& p) { return p.y < 0; })) return;
-  if (std::all_of(v.begin(), v.end(), [&](const Pixel3& p) { return p.y > maxY; })) return;
-  std::sort(v.begin(), v.end(), [](const Pixel3& a, const Pixel3& b) { return a.y < b.y; });
-  const Pixel3& a = v[0];
-  const Pixel3& b = v[1];
-  const Pixel3& c = v[2];
-  const int top = std::max(a.y, 0);
-  EdgeWalk along(a, c, top);  // top–bottom, through both halves
-  const auto fill = [&](EdgeWalk& edge, int from, int to) {
-    for (int y = from; y <= to; ++y) {
-      platform::HSpanZ(edge.X(), y, edge.Z(), along.X(), y, along.Z());
-      edge.Next();
-      along.Next();
-    }
-  };
-  const int middle = std::min(b.y, maxY);
-  EdgeWalk upper(a, b, top);
-  fill(upper, top, middle);
-  // The lower half starts on the row after the upper half's last one, so the
-  // long edge walks on without a gap; when b lies below the screen there is
-  // no lower half to draw.
-  const int lowerTop = std::max(b.y + 1, 0);
-  const int bottom = std::min(c.y, maxY);
-  if (lowerTop > bottom) return;
-  EdgeWalk lower(b, c, lowerTop);
-  fill(lower, lowerTop, bottom);
+void FillTriangle(const std::array<Pixel3, 3>& v) {
+  const auto corner = [](const Pixel3& p) { return platform::DepthPoint{p.x, p.y, p.z}; };
+  platform::FillTriangleZ(corner(v[0]), corner(v[1]), corner(v[2]));
 }
 
 }  // namespace

@@ -171,8 +171,6 @@ using Buffers = std::pair<std::vector<std::uint32_t>, std::vector<std::int32_t>>
 // Colour and depth buffers after drawing the triangles in turn, in colours
 // 1 … 15 unshaded, through DrawTriangle or by the rule's scanlines.
 Buffers DrawAll(const std::vector<Triangle>& triangles, bool byRule) {
-  const platform::RasterState& s = platform::Raster();
-  const std::size_t pixels = static_cast<std::size_t>(s.width) * s.height;
   platform::ResetFrameBuffer();
   int colour = 1;
   for (const Triangle& tri : triangles) {
@@ -185,6 +183,9 @@ Buffers DrawAll(const std::vector<Triangle>& triangles, bool byRule) {
       graphics::DrawTriangle(tri[0], tri[1], tri[2]);
     }
   }
+  // Read through Raster() after the drawing, which waits for all of it.
+  const platform::RasterState& s = platform::Raster();
+  const std::size_t pixels = static_cast<std::size_t>(s.width) * s.height;
   return {std::vector<std::uint32_t>(s.ColorBuffer.data(), s.ColorBuffer.data() + pixels),
           std::vector<std::int32_t>(s.DepthBuffer.data(), s.DepthBuffer.data() + pixels)};
 }

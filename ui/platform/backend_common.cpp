@@ -38,6 +38,7 @@ void BindSoftwareRaster(DeviceOps& ops) {
   ops.MoveTo3 = software::MoveTo3;
   ops.LineTo3 = software::LineTo3;
   ops.HSpanZ = software::HSpanZ;
+  ops.FillTriangleZ = software::FillTriangleZ;
   ops.ScreenLine = software::ScreenLine;
 }
 

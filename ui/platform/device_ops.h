@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "ui/platform/raster_device.h"
+
 namespace platform {
 
 struct MouseState {
@@ -71,6 +73,7 @@ struct DeviceOps {
   void (*MoveTo3)(int x, int y, std::int32_t z) = nullptr;
   void (*LineTo3)(int x, int y, std::int32_t z) = nullptr;
   void (*HSpanZ)(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2) = nullptr;
+  void (*FillTriangleZ)(DepthPoint a, DepthPoint b, DepthPoint c) = nullptr;
   void (*ScreenLine)(int x1, int y1, int x2, int y2) = nullptr;
 };
 

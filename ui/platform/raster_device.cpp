@@ -34,6 +34,7 @@ void LineTo3(int x, int y, std::int32_t z) { Ops().LineTo3(x, y, z); }
 void HSpanZ(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2) {
   Ops().HSpanZ(x1, y, z1, x2, y2, z2);
 }
+void FillTriangleZ(DepthPoint a, DepthPoint b, DepthPoint c) { Ops().FillTriangleZ(a, b, c); }
 void ScreenLine(int x1, int y1, int x2, int y2) { Ops().ScreenLine(x1, y1, x2, y2); }
 
 }  // namespace platform

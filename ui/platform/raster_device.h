@@ -62,6 +62,19 @@ void LineTo3(int x, int y, std::int32_t z);
 // Depth-tested horizontal span on row y; y2 is not used.
 void HSpanZ(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2);
 
+// A pixel with depth in drawing coordinates.
+struct DepthPoint {
+  int x = 0;
+  int y = 0;
+  std::int32_t z = 0;
+};
+// A filled triangle as one HSpanZ a scanline: the corners sorted by y, rows
+// from the top corner to the middle one along the edges top–middle and
+// top–bottom, then from one past the middle to the bottom along middle–bottom
+// and top–bottom, each edge's x and depth interpolated with truncating
+// division (a zero height counting as 1), rows kept within 0 … GetMaxY.
+void FillTriangleZ(DepthPoint a, DepthPoint b, DepthPoint c);
+
 // Screen-only line in absolute coordinates, no clipping, no buffer write.
 void ScreenLine(int x1, int y1, int x2, int y2);
 

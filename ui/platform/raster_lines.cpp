@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "ui/platform/deferred_drawing.h"
+#include "ui/platform/depth_lines.h"
+#include "ui/platform/depth_spans.h"
 #include "ui/platform/raster_pixels.h"
 #include "ui/platform/raster_state.h"
 #include "ui/platform/software_raster.h"
@@ -29,8 +32,8 @@ Int NonZero(Int d) { return d == 0 ? 1 : d; }
 // Moves the end points onto the viewport edges they cross, in a fixed order;
 // the other coordinate and the depth are interpolated from the first point
 // with truncating division. False when both points lie beyond one edge.
-bool Clip(const RasterState& s, Segment& g) {
-  const Int left = s.viewLeft, right = s.viewRight, top = s.viewTop, bottom = s.viewBottom;
+bool Clip(const Bounds& view, Segment& g) {
+  const Int left = view.left, right = view.right, top = view.top, bottom = view.bottom;
   if ((g.x1 < left && g.x2 < left) || (g.x1 > right && g.x2 > right) ||
       (g.y1 < top && g.y2 < top) || (g.y1 > bottom && g.y2 > bottom)) {
     return false;
@@ -62,10 +65,7 @@ bool Clip(const RasterState& s, Segment& g) {
   return true;
 }
 
-std::int32_t ClampDepth(Int z) {
-  return static_cast<std::int32_t>(std::clamp<Int>(z, std::numeric_limits<std::int32_t>::min(),
-                                                   std::numeric_limits<std::int32_t>::max()));
-}
+using spans::ClampDepth;
 
 // Steps along the major axis from the end with the smaller major coordinate;
 // step i has minor = start + i·d/n (truncating). `plot(k, x, y, z, major)`
@@ -119,6 +119,19 @@ Segment Absolute(const RasterState& s, int x1, int y1, Int z1, int x2, int y2, I
 
 bool Even(Int v) { return (v & 1) == 0; }
 
+// Depth-tested pixel; colour 0 (no depth test) writes the far depth.
+void DepthPixel(const DrawTarget& t, ScreenTrace& trace, std::uint32_t pixel, bool depthTest,
+                Int x, Int y, std::int32_t z) {
+  if (x < t.viewLeft || x > t.viewRight || y < t.viewTop || y > t.viewBottom) return;
+  if (x < 0 || y < 0 || x >= t.width || y >= t.height) return;
+  const Int slot = (t.height - 1 - y) * Int{t.width} + x;
+  if (slot >= kBufferSlots) return;
+  if (depthTest && t.depth[slot] > z) return;
+  t.depth[slot] = depthTest ? z : kFarDepth;
+  t.colour[slot] = pixel;
+  if (t.drawThrough) spans::ScreenRun(t, trace, x, x, y, pixel);
+}
+
 }  // namespace
 
 void Line(int x1, int y1, int x2, int y2) {
@@ -128,7 +141,7 @@ void Line(int x1, int y1, int x2, int y2) {
     PlotPixel(s, g.x1, g.y1);
     return;
   }
-  if (!Clip(s, g)) return;
+  if (!Clip(ViewportBounds(s), g)) return;
   const int style = s.LineStyle;
   Step(g, ViewportBounds(s), [&](Int k, Int x, Int y, Int, Int major) {
     if (style == 0) {
@@ -144,7 +157,7 @@ void Line(int x1, int y1, int x2, int y2) {
 void XorLine(int x1, int y1, int x2, int y2) {
   RasterState& s = Raster();
   Segment g = Absolute(s, x1, y1, 0, x2, y2, 0);
-  if (!Clip(s, g)) return;
+  if (!Clip(ViewportBounds(s), g)) return;
   const bool solid = s.LineStyle == 0;
   Step(g, ViewportBounds(s), [&](Int k, Int x, Int y, Int, Int) {
     if (solid || Even(k)) XorPixel(s, x, y);
@@ -152,83 +165,52 @@ void XorLine(int x1, int y1, int x2, int y2) {
 }
 
 void LineTo3(int x, int y, std::int32_t z) {
-  RasterState& s = Raster();
-  Segment g = Absolute(s, s.curX, s.curY, s.curZ, x, y, z);
+  RasterState& s = RasterNoWait();
   const bool coincide = s.curX == x && s.curY == y;
+  const DeferredLine line{{s.curX, s.curY, s.curZ, x, y, z},
+                          s.colorPixel,
+                          s.depthTest,
+                          static_cast<std::int8_t>(s.LineStyle == 0 ? 0 : s.LineStyle == 2 ? 2 : 1)};
   s.curX = x;
   s.curY = y;
   s.curZ = z;
-  if (coincide || !Clip(s, g)) return;
-  const int style = s.LineStyle;
-  if (s.WriteMode != 0) {
-    Step(g, ViewportBounds(s), [&](Int k, Int px, Int py, Int, Int) {
-      if (k >= 1 && (style == 0 || k % 2 == 1)) XorPixel(s, px, py);
-    });
+  if (coincide) return;
+  if (s.WriteMode == 0) {
+    DeferLine(line);
     return;
   }
-  Step(g, ViewportBounds(s), [&](Int k, Int px, Int py, Int pz, Int major) {
+  RasterState& r = Raster();
+  const auto& e = line.ends;
+  Segment g = Absolute(r, e[0], e[1], e[2], e[3], e[4], e[5]);
+  if (!Clip(ViewportBounds(r), g)) return;
+  Step(g, ViewportBounds(r), [&](Int k, Int px, Int py, Int, Int) {
+    if (k >= 1 && (line.style == 0 || k % 2 == 1)) XorPixel(r, px, py);
+  });
+}
+
+void DrawDepthLine(const DrawTarget& t, ScreenTrace& trace, const DeferredLine& line) {
+  const auto& e = line.ends;
+  Segment g{Int{e[0]} + t.viewLeft, Int{e[1]} + t.viewTop, e[2],
+            Int{e[3]} + t.viewLeft, Int{e[4]} + t.viewTop, e[5]};
+  const Bounds view{t.viewLeft, t.viewTop, t.viewRight, t.viewBottom};
+  if (!Clip(view, g)) return;
+  Step(g, view, [&](Int k, Int px, Int py, Int pz, Int major) {
     if (k < 1) return;  // the first point belongs to the previous segment
-    const bool drawn = style == 0   ? true
-                       : style == 2 ? Even(major)
-                                    : (k - 1) % 21 < 18;  // 18 drawn, 3 skipped
-    if (drawn) DepthPixel(s, px, py, ClampDepth(pz));
+    const bool drawn = line.style == 0   ? true
+                       : line.style == 2 ? Even(major)
+                                         : (k - 1) % 21 < 18;  // 18 drawn, 3 skipped
+    if (drawn) DepthPixel(t, trace, line.pixel, line.depthTest, px, py, ClampDepth(pz));
   });
 }
 
 void HSpanZ(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2) {
   RasterState& s = Raster();
-  Int ax1 = Int{x1} + s.viewLeft;
-  Int ax2 = Int{x2} + s.viewLeft;
   const Int ay = Int{y} + s.viewTop;
-  if ((ax1 < s.viewLeft && ax2 < s.viewLeft) || (ax1 > s.viewRight && ax2 > s.viewRight) ||
-      ay < s.viewTop || ay > s.viewBottom) {
-    return;
-  }
-  ax1 = std::clamp<Int>(ax1, s.viewLeft, s.viewRight);
-  ax2 = std::clamp<Int>(ax2, s.viewLeft, s.viewRight);
-  Int za = z1, zb = z2;
-  if (ax1 > ax2) {
-    std::swap(ax1, ax2);
-    std::swap(za, zb);
-  }
-  // Pixels outside the client area or the buffers are passed over; the rest
-  // of the span lies within columns low … high of one buffer row.
-  if (ay < 0 || ay >= s.height) return;
-  const Int rowBase = (s.height - 1 - ay) * Int{s.width};
-  const Int low = std::max<Int>(ax1, 0);
-  const Int high = std::min({ax2, Int{s.width} - 1, Int{kBufferSlots} - 1 - rowBase});
-  if (low > high) return;
-  const Int dx = NonZero(ax2 - ax1);
-  const Int dz = zb - za;
-  std::int32_t* const depths = s.DepthBuffer.data() + rowBase;
-  std::uint32_t* const colours = s.ColorBuffer.data() + rowBase;
-  const std::uint32_t pixel = s.colorPixel;
-  // The first pixel already carries one step of the increment.
-  const auto depthAt = [&](Int x) { return za + (x - ax1 + 1) * dz / dx; };
-  if (!s.DrawThrough) {
-    for (Int x = low; x <= high; ++x) {
-      const Int depth = depthAt(x);
-      if (depth > depths[x]) {
-        depths[x] = ClampDepth(depth);
-        colours[x] = pixel;
-      }
-    }
-    return;
-  }
-  // Drawn through: each run of nearer pixels also goes to the screen.
-  Int runStart = -1;
-  for (Int x = low; x <= high; ++x) {
-    const Int depth = depthAt(x);
-    if (depth <= depths[x]) {
-      if (runStart >= 0) PutScreenRun(s, runStart, x - 1, ay, pixel);
-      runStart = -1;
-      continue;
-    }
-    depths[x] = ClampDepth(depth);
-    colours[x] = pixel;
-    if (runStart < 0) runStart = x;
-  }
-  if (runStart >= 0) PutScreenRun(s, runStart, high, ay, pixel);
+  if (ay < s.viewTop || ay > s.viewBottom) return;
+  ScreenTrace trace;
+  spans::DepthSpan(TargetOf(s), trace, s.colorPixel, Int{x1} + s.viewLeft, ay, z1,
+                   Int{x2} + s.viewLeft, z2);
+  ApplyTrace(s, trace);
 }
 
 void ScreenLine(int x1, int y1, int x2, int y2) {

@@ -33,22 +33,6 @@ inline void PutScreen(RasterState& s, std::int64_t x, std::int64_t y, std::uint3
   image.MarkDirty(ix, iy, ix, iy);
 }
 
-// Screen pixels first … last of row y, drawn with a pen of `pixel`'s colour
-// through the clip rectangle, as PutScreen of each would draw them.
-inline void PutScreenRun(RasterState& s, std::int64_t first, std::int64_t last, std::int64_t y,
-                         std::uint32_t pixel) {
-  s.penPixel = pixel;
-  ScreenImage& image = s.screen;
-  if (y < s.clipTop || y > s.clipBottom || y < 0 || y >= image.height) return;
-  first = std::max<std::int64_t>({first, s.clipLeft, 0});
-  last = std::min<std::int64_t>({last, s.clipRight, image.width - 1});
-  if (first > last) return;
-  std::uint32_t* row = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
-  std::fill(row + first, row + last + 1, pixel);
-  image.MarkDirty(static_cast<int>(first), static_cast<int>(y), static_cast<int>(last),
-                  static_cast<int>(y));
-}
-
 // Two-dimensional pixel: colour buffer and screen in the current colour.
 inline void PlotPixel(RasterState& s, std::int64_t x, std::int64_t y) {
   if (!InViewport(s, x, y)) return;
@@ -66,17 +50,6 @@ inline void XorPixel(RasterState& s, std::int64_t x, std::int64_t y) {
   const std::uint32_t before = s.ColorBuffer[slot];
   s.ColorBuffer[slot] = before ^ s.colorPixel;
   PutScreen(s, x, y, before ^ s.colorPixel);
-}
-
-// Depth-tested pixel; colour 0 (no depth test) writes the far depth.
-inline void DepthPixel(RasterState& s, std::int64_t x, std::int64_t y, std::int32_t z) {
-  if (!InViewport(s, x, y)) return;
-  const std::int64_t slot = SlotOf(s, x, y);
-  if (slot < 0) return;
-  if (s.depthTest && s.DepthBuffer[slot] > z) return;
-  s.DepthBuffer[slot] = s.depthTest ? z : kFarDepth;
-  s.ColorBuffer[slot] = s.colorPixel;
-  if (s.DrawThrough) PutScreen(s, x, y, s.colorPixel);
 }
 
 }  // namespace platform::software

@@ -91,12 +91,29 @@ struct RasterState {
   ScreenImage screen;
 };
 
+// Depth-tested lines and filled triangles may be handed to a drawing worker
+// (deferred_drawing.h) that draws them in order while the program goes on.
+// Raster() waits for that drawing first, so whatever reads or changes the
+// buffers, the screen image or the layout sees every earlier operation done.
+namespace detail {
+inline bool deferredPending = false;  // touched by the program's thread only
+}  // namespace detail
+void FinishDeferredDrawing();
+
 // The one instance, its palette filled on first use. Inline: every pixel
 // operation reaches the state through it.
 RasterState& MakeRasterState();
-inline RasterState& Raster() {
+// Without waiting for the worker: for reading the state's fields (not the
+// buffers, screen pixels or dirty box, which the worker writes) and for
+// setting the current colour, styles, write mode and current point, which
+// the worker never reads (each deferred operation carries its own).
+inline RasterState& RasterNoWait() {
   static RasterState& state = MakeRasterState();
   return state;
+}
+inline RasterState& Raster() {
+  if (detail::deferredPending) [[unlikely]] FinishDeferredDrawing();
+  return RasterNoWait();
 }
 
 // Fills the palette: 16 standard colours, eight ramps of 64 shades, dark grey.

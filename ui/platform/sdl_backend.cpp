@@ -42,6 +42,10 @@ SdlState sdl;
 void ResizeScreenToWindow() {
   int width = 1, height = 1;
   SDL_GetWindowSize(sdl.window, &width, &height);
+  // Asked before every face drawn: the pending drawing is waited for only
+  // when the size really changes.
+  const ScreenImage& shown = RasterNoWait().screen;
+  if (std::max(width, 1) == shown.width && std::max(height, 1) == shown.height) return;
   Raster().screen.Resize(width, height, kWindowBackground);
 }
 
@@ -147,8 +151,11 @@ void OpenWindow() {
 }
 
 void AfterDrain(bool reading) {
+  // Checked between faces while a picture is drawn: the time first, so the
+  // pending drawing is waited for only when a present is due.
+  if (!reading && SDL_GetTicks() - sdl.lastPresent < kPollPresentInterval) return;
   if (!Raster().screen.Dirty()) return;
-  if (reading || SDL_GetTicks() - sdl.lastPresent >= kPollPresentInterval) PresentScreen();
+  PresentScreen();
 }
 
 bool KeyPressed() {
@@ -239,13 +246,13 @@ void EndSdl() {
 int ClientWidth() {
   if (sdl.window == nullptr) return 1;
   ResizeScreenToWindow();
-  return std::max(Raster().screen.width, 1);
+  return std::max(RasterNoWait().screen.width, 1);
 }
 
 int ClientHeight() {
   if (sdl.window == nullptr) return 1;
   ResizeScreenToWindow();
-  return std::max(Raster().screen.height, 1);
+  return std::max(RasterNoWait().screen.height, 1);
 }
 
 void BlitAndPresent() {

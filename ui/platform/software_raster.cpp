@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ui/platform/deferred_drawing.h"
 #include "ui/platform/device_ops.h"
 #include "ui/platform/raster_pixels.h"
 #include "ui/platform/raster_state.h"
@@ -123,18 +124,19 @@ void SetBackgroundScheme(int scheme) { Raster().BackgroundScheme = ClampScheme(s
 int GetBackgroundScheme() { return Raster().BackgroundScheme; }
 
 void SetColor(int color) {
-  RasterState& s = Raster();
+  RasterState& s = RasterNoWait();
+  NotePenSet();
   s.depthTest = color != 0;
   s.color = std::clamp(RemapColor(s.BackgroundScheme, color), 0, kPaletteSize - 1);
   s.colorPixel = s.Palette[s.color].pixel;
   s.penPixel = s.colorPixel;
 }
 
-int GetColor() { return Raster().color; }
+int GetColor() { return RasterNoWait().color; }
 
-void SetWriteMode(int mode) { Raster().WriteMode = mode; }
+void SetWriteMode(int mode) { RasterNoWait().WriteMode = mode; }
 
-void SetLineStyle(int style, int pattern, int thickness) { Raster().LineStyle = style; }
+void SetLineStyle(int style, int pattern, int thickness) { RasterNoWait().LineStyle = style; }
 
 void SetViewPort(int x1, int y1, int x2, int y2) {
   RasterState& s = Raster();
@@ -206,7 +208,7 @@ void LineTo(int x, int y) {
 }
 
 void MoveTo3(int x, int y, std::int32_t z) {
-  RasterState& s = Raster();
+  RasterState& s = RasterNoWait();
   s.curX = x;
   s.curY = y;
   s.curZ = z;

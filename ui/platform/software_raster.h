@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "ui/platform/raster_device.h"
+
 namespace platform::software {
 
 void InitPalette();
@@ -31,6 +33,7 @@ void XorLine(int x1, int y1, int x2, int y2);
 void MoveTo3(int x, int y, std::int32_t z);
 void LineTo3(int x, int y, std::int32_t z);
 void HSpanZ(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2);
+void FillTriangleZ(DepthPoint a, DepthPoint b, DepthPoint c);
 void ScreenLine(int x1, int y1, int x2, int y2);
 
 // Palette index of the background of a scheme (0 … 4).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -384,6 +385,42 @@ TEST_F(RasterDeviceTest, SpanDepthCarriesOneStepAtItsFirstPixelAndFillsNearerRun
   EXPECT_EQ(Screen(15, 5), Pixel(10));
   EXPECT_EQ(Buffer(9, 5), 0u);
   EXPECT_EQ(Buffer(21, 5), 0u);
+}
+
+TEST_F(RasterDeviceTest, SpanDepthsStayExactForLongSpansAndWholeDepthRange) {
+  // Spans starting far left of the client (the viewport reaches there) put
+  // tens of thousands of steps before the first drawn pixel, with depth
+  // differences up to the whole 32-bit range and quotients landing exactly
+  // on integers; each drawn pixel must carry z1 + (x − x1 + 1)·dz / dx
+  // truncated. Depths only grow along each row, so every pixel is drawn.
+  struct Case {
+    int left;  // viewport's left edge, where the span starts
+    std::int32_t z1, z2;
+  };
+  const Case cases[] = {
+      {-60000, -2'147'483'647, 2'147'483'647},  // steps below 2¹⁶, |dz| near 2³²
+      {-65530, -2'147'483'647, 2'147'483'647},  // the last pixels pass 2¹⁶ steps
+      {-70000, -2'000'000'000, 2'100'000'000},  // every pixel past 2¹⁶ steps
+      {-32768, 0, 32768 * 7},                   // dz a multiple of dx: exact quotients
+      {-4096, 1'000'000, -1'000'000},           // falling depth, truncation towards zero
+  };
+  for (const Case& c : cases) {
+    ResetFrameBuffer();
+    SetViewPort(c.left, 0, kWidth - 1, kHeight - 1);
+    SetColor(12);
+    const int row = 3;
+    const std::int64_t dx = kWidth - 1 - c.left;
+    const std::int64_t dz = std::int64_t{c.z2} - c.z1;
+    // From the viewport's left edge to the client's right edge, at the
+    // depths that place pixels in front of the far depth.
+    HSpanZ(0, row, c.z1, static_cast<int>(dx), 0, c.z2);
+    for (int x = 0; x < kWidth; ++x) {
+      const std::int64_t expected = c.z1 + (x - c.left + 1) * dz / dx;
+      if (expected <= kFarDepth) continue;
+      ASSERT_EQ(Depth(x, row), std::clamp<std::int64_t>(expected, INT32_MIN, INT32_MAX))
+          << "left " << c.left << " x " << x;
+    }
+  }
 }
 
 TEST_F(RasterDeviceTest, SpanIsClampedToTheViewportAndRejectedOutsideIt) {

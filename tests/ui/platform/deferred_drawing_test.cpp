@@ -1,0 +1,120 @@
+// Depth-tested lines and triangles drawn by the drawing worker must leave
+// exactly what drawing each at once leaves: buffers, screen, the pen the
+// screen side is left with and the changed box, whatever else the program
+// does between them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "headless_fixture.h"
+#include "ui/platform/deferred_drawing.h"
+#include "ui/platform/raster_device.h"
+#include "ui/platform/raster_state.h"
+
+namespace platform::testing {
+namespace {
+
+struct Result {
+  std::vector<std::uint32_t> colour;
+  std::vector<std::int32_t> depth;
+  std::vector<std::uint32_t> screen;
+  std::uint32_t pen = 0;
+  int dirty[4] = {};
+  std::vector<std::uint32_t> penSeen;  // the pen each screen-only line drew with
+
+  bool operator==(const Result& o) const {
+    return colour == o.colour && depth == o.depth && screen == o.screen && pen == o.pen &&
+           std::equal(dirty, dirty + 4, o.dirty) && penSeen == o.penSeen;
+  }
+};
+
+class DeferredDrawingTest : public HeadlessTest {
+ protected:
+  void TearDown() override { software::SetDeferredDrawing(true); }
+
+  // A random scene of `count` operations: mostly triangles and depth-tested
+  // lines reaching past the screen, between colour changes (colour 0 among
+  // them), line styles, draw-through switches, viewport changes, exclusive-or
+  // lines, single spans and screen-only lines that draw with the current pen.
+  Result Draw(bool deferred, std::uint32_t seed, int count) {
+    SetUp();
+    software::SetDeferredDrawing(deferred);
+    Raster().FrameBufferOn = 1;
+    Result r;
+    const auto next = [&](int range) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
+    };
+    const auto x = [&] { return next(kWidth + 40) - 20; };
+    const auto y = [&] { return next(kHeight + 40) - 20; };
+    const auto z = [&] { return next(4) == 0 ? next(2'000'000'000) - 1'000'000'000 : next(400); };
+    for (int i = 0; i < count; ++i) {
+      const int what = next(100);
+      if (what < 45) {
+        FillTriangleZ({x(), y(), z()}, {x(), y(), z()}, {x(), y(), z()});
+      } else if (what < 75) {
+        if (next(3) == 0) MoveTo3(x(), y(), z());
+        LineTo3(x(), y(), z());
+      } else if (what < 87) {
+        SetColor(next(16));
+      } else if (what < 90) {
+        SetLineStyle(next(3) * 2 - (next(2) == 0 ? 0 : 1), 0, 1);
+      } else if (what < 93) {
+        SetDrawThrough(next(2));
+      } else if (what < 95) {
+        const int left = next(20) - 5, top = next(20) - 5;
+        SetViewPort(left, top, left + 20 + next(kWidth), top + 10 + next(kHeight));
+      } else if (what < 97) {
+        XorLine(x(), y(), x(), y());
+      } else if (what < 98) {
+        HSpanZ(x(), y(), z(), x(), 0, z());
+      } else {
+        ScreenLine(x(), y(), x(), y());
+        r.penSeen.push_back(Raster().penPixel);
+      }
+    }
+    const RasterState& s = Raster();
+    const std::size_t pixels = static_cast<std::size_t>(kWidth) * kHeight;
+    r.colour.assign(s.ColorBuffer.data(), s.ColorBuffer.data() + pixels);
+    r.depth.assign(s.DepthBuffer.data(), s.DepthBuffer.data() + pixels);
+    r.screen.assign(s.screen.pixels.begin(), s.screen.pixels.end());
+    r.pen = s.penPixel;
+    const int dirty[4] = {s.screen.dirtyLeft, s.screen.dirtyTop, s.screen.dirtyRight,
+                          s.screen.dirtyBottom};
+    std::copy(dirty, dirty + 4, r.dirty);
+    return r;
+  }
+};
+
+TEST_F(DeferredDrawingTest, WorkerDrawsWhatImmediateDrawingDraws) {
+  // Short scenes end in every kind of state; the long one wraps the
+  // worker's ring several times over.
+  for (const auto& [seed, count] : {std::pair{1u, 40}, {2u, 300}, {3u, 2000}, {4u, 40000}}) {
+    const Result atOnce = Draw(false, seed, count);
+    const Result deferred = Draw(true, seed, count);
+    EXPECT_TRUE(deferred == atOnce) << "seed " << seed;
+    // The scene really drew something.
+    EXPECT_NE(std::count(atOnce.colour.begin(), atOnce.colour.end(), 0u),
+              static_cast<long>(atOnce.colour.size()))
+        << "seed " << seed;
+  }
+}
+
+TEST_F(DeferredDrawingTest, PenSetAfterPendingDrawingIsTheOneLeft) {
+  // A triangle drawn through in colour 12, then colour 9 chosen while the
+  // triangle may still be pending: the screen side is left with colour 9's
+  // pen; the other order leaves colour 12's.
+  SetColor(12);
+  FillTriangleZ({0, 0, 10}, {40, 0, 10}, {0, 30, 10});
+  SetColor(9);
+  EXPECT_EQ(Raster().penPixel, Pixel(9));
+  SetColor(9);
+  SetColor(12);
+  FillTriangleZ({0, 0, 20}, {40, 0, 20}, {0, 30, 20});
+  EXPECT_EQ(Raster().penPixel, Pixel(12));
+  EXPECT_EQ(Screen(5, 5), Pixel(12));
+}
+
+}  // namespace
+}  // namespace platform::testing

@@ -1,0 +1,202 @@
+// Depth-tested spans of the software raster, drawn into a fixed target: the
+// buffers, viewport and screen taken from the raster state when the drawing
+// was issued. The same code serves spans drawn at once and spans drawn later
+// by the drawing worker, which must not read the state the program goes on
+// changing.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <limits>
+
+#include "ui/platform/raster_state.h"
+
+namespace platform::software {
+
+// Where depth-tested drawing goes; unchanged while deferred drawing is pending.
+struct DrawTarget {
+  std::int32_t* depth = nullptr;  // buffer slot 0
+  std::uint32_t* colour = nullptr;
+  int width = 1;  // client size the buffers are laid out for
+  int height = 1;
+  int viewLeft = 0, viewTop = 0, viewRight = 0, viewBottom = 0;
+  bool drawThrough = true;
+  std::uint32_t* screen = nullptr;  // screen image, top row first
+  int screenWidth = 1, screenHeight = 1;
+  int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+};
+
+inline DrawTarget TargetOf(RasterState& s) {
+  return {s.DepthBuffer.data(), s.ColorBuffer.data(), s.width,     s.height,
+          s.viewLeft,           s.viewTop,            s.viewRight, s.viewBottom,
+          s.DrawThrough != 0,   s.screen.pixels.data(), s.screen.width, s.screen.height,
+          s.clipLeft,           s.clipTop,            s.clipRight, s.clipBottom};
+}
+
+// What depth-tested drawing did to the screen side: the colour of the last
+// pen it drew with and the box of screen pixels it changed.
+struct ScreenTrace {
+  bool penSet = false;
+  std::uint32_t pen = 0;
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+
+  void Mark(int x1, int y1, int x2, int y2) {
+    left = std::min(left, x1);
+    top = std::min(top, y1);
+    right = std::max(right, x2);
+    bottom = std::max(bottom, y2);
+  }
+  bool Changed() const { return left <= right; }
+};
+
+// The trace's results in the state, as if its drawing had been done there.
+inline void ApplyTrace(RasterState& s, const ScreenTrace& trace) {
+  if (trace.penSet) s.penPixel = trace.pen;
+  if (trace.Changed()) s.screen.MarkDirty(trace.left, trace.top, trace.right, trace.bottom);
+}
+
+namespace spans {
+
+using Int = std::int64_t;
+
+inline std::int32_t ClampDepth(Int z) {
+  return static_cast<std::int32_t>(std::clamp<Int>(z, std::numeric_limits<std::int32_t>::min(),
+                                                   std::numeric_limits<std::int32_t>::max()));
+}
+
+// Screen pixels first … last of row y in `pixel`, through the clip rectangle.
+inline void ScreenRun(const DrawTarget& t, ScreenTrace& trace, Int first, Int last, Int y,
+                      std::uint32_t pixel) {
+  trace.penSet = true;
+  trace.pen = pixel;
+  if (y < t.clipTop || y > t.clipBottom || y < 0 || y >= t.screenHeight) return;
+  first = std::max<Int>({first, t.clipLeft, 0});
+  last = std::min<Int>({last, t.clipRight, t.screenWidth - 1});
+  if (first > last) return;
+  std::uint32_t* row = t.screen + static_cast<std::size_t>(y) * t.screenWidth;
+  std::fill(row + first, row + last + 1, pixel);
+  trace.Mark(static_cast<int>(first), static_cast<int>(y), static_cast<int>(last),
+             static_cast<int>(y));
+}
+
+// Depths are 32-bit, so |dz| < 2³² and i·|dz| stays within 2⁴⁸ for steps up
+// to this many pixels, which the reciprocal quotient below relies on.
+inline constexpr Int kReciprocalSteps = Int{1} << 16;
+
+// 1/n for the span widths that occur on screens, computed once.
+inline double Reciprocal(Int n) {
+  static const std::array<double, 4096> table = [] {
+    std::array<double, 4096> r{};
+    for (std::size_t i = 1; i < r.size(); ++i) r[i] = 1.0 / static_cast<double>(i);
+    return r;
+  }();
+  return n < static_cast<Int>(table.size()) ? table[static_cast<std::size_t>(n)]
+                                             : 1.0 / static_cast<double>(n);
+}
+
+// za + trunc(i·dz / dx) for i = first, first + 1, … with a multiplication by
+// a reciprocal instead of a division a pixel. For a = i·|dz| ≥ 0 the value
+// (a + ½)/dx lies at least ½/dx from every integer and has the same integer
+// part as a/dx; a·(1/dx) + ½/dx in doubles differs from it by less than 2⁻⁵¹
+// of its size, under ⅛/dx while a ≤ 2⁴⁸, so truncating it gives trunc(a/dx)
+// exactly. Every a is an integer below 2⁴⁸ and so exact in a double.
+class SpanDepths {
+ public:
+  SpanDepths(Int za, Int dz, Int dx, Int first)
+      : za_(za),
+        negative_(dz < 0),
+        step_(static_cast<double>(dz < 0 ? -dz : dz)),
+        product_(static_cast<double>(first) * step_),
+        reciprocal_(Reciprocal(dx)),
+        half_(0.5 * reciprocal_) {}
+  Int operator()() {
+    const Int q = static_cast<Int>(product_ * reciprocal_ + half_);
+    product_ += step_;
+    return za_ + (negative_ ? -q : q);
+  }
+
+ private:
+  Int za_;
+  bool negative_;
+  double step_, product_, reciprocal_, half_;
+};
+
+// The same values with one truncating division each, for steps beyond
+// kReciprocalSteps.
+class DividedDepths {
+ public:
+  DividedDepths(Int za, Int dz, Int dx, Int first) : za_(za), dz_(dz), dx_(dx), i_(first) {}
+  Int operator()() { return za_ + i_++ * dz_ / dx_; }
+
+ private:
+  Int za_, dz_, dx_, i_;
+};
+
+// Pixels low … high of screen row ay, whose buffer row starts at `rowBase`;
+// depthAt() gives each pixel's depth in turn from low on.
+template <class DepthAt>
+void FillRow(const DrawTarget& t, ScreenTrace& trace, std::uint32_t pixel, Int rowBase, Int ay,
+             Int low, Int high, DepthAt depthAt) {
+  std::int32_t* const depths = t.depth + rowBase;
+  std::uint32_t* const colours = t.colour + rowBase;
+  if (!t.drawThrough) {
+    for (Int x = low; x <= high; ++x) {
+      const Int depth = depthAt();
+      if (depth > depths[x]) {
+        depths[x] = ClampDepth(depth);
+        colours[x] = pixel;
+      }
+    }
+    return;
+  }
+  // Drawn through: each run of nearer pixels also goes to the screen.
+  Int runStart = -1;
+  for (Int x = low; x <= high; ++x) {
+    const Int depth = depthAt();
+    if (depth <= depths[x]) {
+      if (runStart >= 0) ScreenRun(t, trace, runStart, x - 1, ay, pixel);
+      runStart = -1;
+      continue;
+    }
+    depths[x] = ClampDepth(depth);
+    colours[x] = pixel;
+    if (runStart < 0) runStart = x;
+  }
+  if (runStart >= 0) ScreenRun(t, trace, runStart, high, ay, pixel);
+}
+
+// A depth-tested span between absolute columns ax1 and ax2 on absolute row
+// ay, whose row already lies within the viewport: clamped to the viewport's
+// columns, ordered left to right, and the depth at pixel x is
+// z1 + (x − x1 + 1)·dz / dx (the first pixel carries one step).
+inline void DepthSpan(const DrawTarget& t, ScreenTrace& trace, std::uint32_t pixel, Int ax1, Int ay,
+                      Int z1, Int ax2, Int z2) {
+  if ((ax1 < t.viewLeft && ax2 < t.viewLeft) || (ax1 > t.viewRight && ax2 > t.viewRight)) return;
+  ax1 = std::clamp<Int>(ax1, t.viewLeft, t.viewRight);
+  ax2 = std::clamp<Int>(ax2, t.viewLeft, t.viewRight);
+  if (ax1 > ax2) {
+    std::swap(ax1, ax2);
+    std::swap(z1, z2);
+  }
+  // Pixels outside the client area or the buffers are passed over; the rest
+  // of the span lies within columns low … high of one buffer row.
+  if (ay < 0 || ay >= t.height) return;
+  const Int rowBase = (t.height - 1 - ay) * Int{t.width};
+  const Int low = std::max<Int>(ax1, 0);
+  const Int high = std::min({ax2, Int{t.width} - 1, Int{kBufferSlots} - 1 - rowBase});
+  if (low > high) return;
+  const Int dx = ax2 == ax1 ? 1 : ax2 - ax1;
+  const Int dz = z2 - z1;
+  const Int first = low - ax1 + 1;
+  if (high - ax1 + 1 <= kReciprocalSteps) {
+    FillRow(t, trace, pixel, rowBase, ay, low, high, SpanDepths(z1, dz, dx, first));
+  } else {
+    FillRow(t, trace, pixel, rowBase, ay, low, high, DividedDepths(z1, dz, dx, first));
+  }
+}
+
+}  // namespace spans
+
+}  // namespace platform::software
