@@ -137,7 +137,7 @@ class DividedDepths {
 // Pixels low … high of screen row ay, whose buffer row starts at `rowBase`;
 // depthAt() gives each pixel's depth in turn from low on.
 template <class DepthAt>
-void FillRow(const DrawTarget& t, ScreenTrace& trace, std::uint32_t pixel, Int rowBase, Int ay,
+[[gnu::always_inline]] inline void FillRow(const DrawTarget& t, ScreenTrace& trace, std::uint32_t pixel, Int rowBase, Int ay,
              Int low, Int high, DepthAt depthAt) {
   std::int32_t* const depths = t.depth + rowBase;
   std::uint32_t* const colours = t.colour + rowBase;
@@ -168,11 +168,13 @@ void FillRow(const DrawTarget& t, ScreenTrace& trace, std::uint32_t pixel, Int r
 }
 
 // A depth-tested span between absolute columns ax1 and ax2 on absolute row
-// ay, whose row already lies within the viewport: clamped to the viewport's
-// columns, ordered left to right, and the depth at pixel x is
-// z1 + (x − x1 + 1)·dz / dx (the first pixel carries one step).
-inline void DepthSpan(const DrawTarget& t, ScreenTrace& trace, std::uint32_t pixel, Int ax1, Int ay,
-                      Int z1, Int ax2, Int z2) {
+// ay, which lies within the viewport and the client area: clamped to the
+// viewport's columns, ordered left to right, and the depth at pixel x is
+// z1 + (x − x1 + 1)·dz / dx (the first pixel carries one step). Inlined
+// into the triangle loop, where it runs for every row.
+[[gnu::always_inline]] inline void RowSpan(const DrawTarget& t, ScreenTrace& trace,
+                                           std::uint32_t pixel, Int ax1, Int ay, Int z1, Int ax2,
+                                           Int z2) {
   if ((ax1 < t.viewLeft && ax2 < t.viewLeft) || (ax1 > t.viewRight && ax2 > t.viewRight)) return;
   ax1 = std::clamp<Int>(ax1, t.viewLeft, t.viewRight);
   ax2 = std::clamp<Int>(ax2, t.viewLeft, t.viewRight);
@@ -182,7 +184,6 @@ inline void DepthSpan(const DrawTarget& t, ScreenTrace& trace, std::uint32_t pix
   }
   // Pixels outside the client area or the buffers are passed over; the rest
   // of the span lies within columns low … high of one buffer row.
-  if (ay < 0 || ay >= t.height) return;
   const Int rowBase = (t.height - 1 - ay) * Int{t.width};
   const Int low = std::max<Int>(ax1, 0);
   const Int high = std::min({ax2, Int{t.width} - 1, Int{kBufferSlots} - 1 - rowBase});
@@ -195,6 +196,14 @@ inline void DepthSpan(const DrawTarget& t, ScreenTrace& trace, std::uint32_t pix
   } else {
     FillRow(t, trace, pixel, rowBase, ay, low, high, DividedDepths(z1, dz, dx, first));
   }
+}
+
+// The same on a row already within the viewport but perhaps outside the
+// client area, whose pixels are then passed over.
+inline void DepthSpan(const DrawTarget& t, ScreenTrace& trace, std::uint32_t pixel, Int ax1, Int ay,
+                      Int z1, Int ax2, Int z2) {
+  if (ay < 0 || ay >= t.height) return;
+  RowSpan(t, trace, pixel, ax1, ay, z1, ax2, z2);
 }
 
 }  // namespace spans
