@@ -1,15 +1,21 @@
 // The drawing worker; see deferred_drawing.h.
 //
-// A ring of operations written by the program's thread and read by the
-// worker. Each side publishes its position with release stores and reads the
-// other's with acquire loads; either side spins briefly and then sleeps on a
+// The rows of the picture are split between the two threads: the program's
+// thread draws its share of each operation as it hands the operation over,
+// the worker the rest, and the split moves from round to round towards the
+// point where neither thread waits for the other. Operations go through a
+// ring written by the program's thread and read by the worker; each side
+// publishes its position with release stores and reads the other's with
+// acquire loads, and either side spins briefly and then sleeps on a
 // condition variable when there is nothing to do. The target (buffers,
 // viewport, screen) is copied once per round of deferred drawing, when the
 // first operation is handed over: everything that changes it goes through
 // Raster(), which ends the round first.
 #include "ui/platform/deferred_drawing.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -39,6 +45,15 @@ void Pause() {
 #endif
 }
 
+using Clock = std::chrono::steady_clock;
+
+// One side's screen-side results of a round and the operation that last set
+// its pen.
+struct SideTrace {
+  ScreenTrace trace;
+  std::uint64_t lastPenOperation = 0;
+};
+
 class Worker {
  public:
   ~Worker() {
@@ -55,9 +70,17 @@ class Worker {
   void Begin(RasterState& s) {
     if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     target_ = TargetOf(s);
-    trace_ = ScreenTrace{};
-    lastPenOperation_ = 0;
+    worker_ = SideTrace{};
+    main_ = SideTrace{};
     penSetAt_ = 0;
+    if (target_.height != splitHeight_) {
+      splitHeight_ = target_.height;
+      split_ = target_.height / 4;
+    }
+    mainRows_ = RowRange{-RowRange::kAll, split_ - 1};
+    workerRows_ = RowRange{split_, RowRange::kAll};
+    mainIdle_ = workerIdle_ = Clock::duration::zero();
+    roundStart_ = Clock::now();
   }
 
   void Push(const Operation& op) {
@@ -71,6 +94,8 @@ class Worker {
     ring_[written_ % kRingSize] = op;
     ++written_;
     if (written_ % kPublishEvery == 0) Publish();
+    // This thread's own rows, at once (none above the client area).
+    if (split_ > 0) Draw(op, written_ - 1, mainRows_, main_);
   }
 
   void NotePenSet() { penSetAt_ = written_; }
@@ -78,10 +103,24 @@ class Worker {
   // Program's thread: waits until every operation is drawn, then leaves the
   // round's screen-side results in the state.
   void Finish(RasterState& s) {
+    const Clock::time_point finishing = Clock::now();
     Publish();
-    WaitFor([&] { return done_.load(std::memory_order_acquire) == written_; });
-    if (trace_.penSet && lastPenOperation_ >= penSetAt_) s.penPixel = trace_.pen;
-    if (trace_.Changed()) s.screen.MarkDirty(trace_.left, trace_.top, trace_.right, trace_.bottom);
+    WaitUntil([&] { return done_.load(std::memory_order_acquire) == written_; });
+    Rebalance(finishing);
+    // The pen of the later operation that drew to the screen, unless the
+    // program set the pen after it.
+    const SideTrace* last = nullptr;
+    for (const SideTrace* side : {&worker_, &main_}) {
+      if (side->trace.penSet &&
+          (last == nullptr || side->lastPenOperation > last->lastPenOperation)) {
+        last = side;
+      }
+    }
+    if (last != nullptr && last->lastPenOperation >= penSetAt_) s.penPixel = last->trace.pen;
+    for (const SideTrace* side : {&worker_, &main_}) {
+      const ScreenTrace& t = side->trace;
+      if (t.Changed()) s.screen.MarkDirty(t.left, t.top, t.right, t.bottom);
+    }
   }
 
  private:
@@ -95,6 +134,14 @@ class Worker {
 
   template <class Ready>
   void WaitFor(Ready ready) {
+    if (ready()) return;
+    const Clock::time_point from = Clock::now();
+    WaitUntil(ready);
+    mainIdle_ += Clock::now() - from;
+  }
+
+  template <class Ready>
+  void WaitUntil(Ready ready) {
     for (int i = 0; i < kSpins; ++i) {
       if (ready()) return;
       Pause();
@@ -113,46 +160,76 @@ class Worker {
     std::uint64_t position = 0;
     for (;;) {
       std::uint64_t available = published_.load(std::memory_order_acquire);
-      for (int i = 0; i < kSpins && available == position; ++i) {
-        Pause();
-        available = published_.load(std::memory_order_acquire);
-      }
       if (available == position) {
-        std::unique_lock lock(mutex_);
-        workerSleeping_.store(true, std::memory_order_seq_cst);
-        workReady_.wait(lock, [&] {
-          return stop_ || published_.load(std::memory_order_seq_cst) != position;
-        });
-        workerSleeping_.store(false, std::memory_order_seq_cst);
-        if (stop_) return;
-        continue;
+        const Clock::time_point idleFrom = Clock::now();
+        for (int i = 0; i < kSpins && available == position; ++i) {
+          Pause();
+          available = published_.load(std::memory_order_acquire);
+        }
+        if (available == position) {
+          std::unique_lock lock(mutex_);
+          workerSleeping_.store(true, std::memory_order_seq_cst);
+          workReady_.wait(lock, [&] {
+            return stop_ || published_.load(std::memory_order_seq_cst) != position;
+          });
+          workerSleeping_.store(false, std::memory_order_seq_cst);
+          if (stop_) return;
+          available = published_.load(std::memory_order_acquire);
+        }
+        // Only the part within the round that handed these over counts.
+        workerIdle_ += Clock::now() - std::max(idleFrom, roundStart_);
       }
       for (; position < available; ++position) {
-        Draw(ring_[position % kRingSize], position);
-        if (position % (kRingSize / 8) == 0) done_.store(position, std::memory_order_release);
+        Draw(ring_[position % kRingSize], position, workerRows_, worker_);
+        if (position % (kRingSize / 8) == 0) Progress(position);
       }
-      done_.store(position, std::memory_order_seq_cst);
-      if (mainSleeping_.load(std::memory_order_seq_cst)) {
-        std::lock_guard lock(mutex_);
-        workDone_.notify_one();
-      }
+      Progress(position);
     }
   }
 
-  void Draw(const Operation& op, std::uint64_t position) {
-    const bool hadPen = trace_.penSet;
-    trace_.penSet = false;
+  // Worker thread: `position` drawn; wakes the program's thread if it sleeps
+  // waiting for room or for the end of the round.
+  void Progress(std::uint64_t position) {
+    done_.store(position, std::memory_order_seq_cst);
+    if (mainSleeping_.load(std::memory_order_seq_cst)) {
+      std::lock_guard lock(mutex_);
+      workDone_.notify_one();
+    }
+  }
+
+  // The rows of one side of the split of an operation, traced in `side`.
+  void Draw(const Operation& op, std::uint64_t position, RowRange rows, SideTrace& side) {
+    ScreenTrace& trace = side.trace;
+    const bool hadPen = trace.penSet;
+    trace.penSet = false;
     if (const auto* line = std::get_if<DeferredLine>(&op)) {
-      DrawDepthLine(target_, trace_, *line);
+      DrawDepthLine(target_, trace, *line, rows);
     } else {
       const auto& t = std::get<DeferredTriangle>(op);
-      DrawTriangleSpans(target_, trace_, t.pixel, t.maxY, t.corners);
+      DrawTriangleSpans(target_, trace, t.pixel, t.maxY, t.corners, rows);
     }
-    if (trace_.penSet) {
-      lastPenOperation_ = position;
+    if (trace.penSet) {
+      side.lastPenOperation = position;
     } else {
-      trace_.penSet = hadPen;
+      trace.penSet = hadPen;
     }
+  }
+
+  // The next round's split: this thread takes more rows when it waited for
+  // the worker longer than the worker waited for it, fewer in the opposite
+  // case. Where the split lies changes nothing in the picture, only how the
+  // work is shared.
+  void Rebalance(Clock::time_point finishing) {
+    const Clock::time_point end = Clock::now();
+    const auto round = end - roundStart_;
+    const auto mainIdle = mainIdle_ + (end - finishing);
+    const int step = std::max(4, splitHeight_ / 64);
+    if (mainIdle - workerIdle_ > round / 50) {
+      split_ += step;
+    } else if (workerIdle_ - mainIdle > round / 50) {
+      split_ -= step;
+    }
+    split_ = std::clamp(split_, 0, splitHeight_);
   }
 
   // Each group on cache lines of its own: the two threads write different
@@ -171,11 +248,17 @@ class Worker {
   alignas(64) std::uint64_t written_ = 0;
   std::uint64_t seenDone_ = 0;
   std::uint64_t penSetAt_ = 0;
-  // Set by the program's thread at the start of a round, then the worker's
-  // until the round is finished.
+  SideTrace main_{};
+  Clock::duration mainIdle_{};
+  int split_ = 0;  // first row the worker draws
+  int splitHeight_ = 0;
+  // Set by the program's thread at the start of a round, then only read.
   alignas(64) DrawTarget target_{};
-  ScreenTrace trace_{};
-  std::uint64_t lastPenOperation_ = 0;
+  RowRange mainRows_{}, workerRows_{};
+  Clock::time_point roundStart_{};
+  // Worker's until the round is finished.
+  alignas(64) SideTrace worker_{};
+  Clock::duration workerIdle_{};
 };
 
 Worker& TheWorker() {

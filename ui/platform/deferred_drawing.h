@@ -1,8 +1,8 @@
 // The drawing worker: depth-tested lines and filled triangles handed over by
 // the program's thread are drawn by a second thread, strictly in the order
 // they were handed over, into the target the raster state had when the first
-// of them was handed over. The program's thread goes on projecting and
-// shading the next faces meanwhile; anything that reads or changes the
+// of them was handed over; the program's thread draws a band of rows of each
+// itself and goes on projecting and shading the next faces meanwhile; anything that reads or changes the
 // buffers, the screen or the layout waits for the worker first (Raster() in
 // raster_state.h), so every picture is pixel for pixel what drawing each
 // operation at once gives.

@@ -7,7 +7,9 @@
 
 namespace platform::software {
 
-// The line's first point is not drawn; see LineTo3.
-void DrawDepthLine(const DrawTarget& t, ScreenTrace& trace, const DeferredLine& line);
+// The line's first point is not drawn; see LineTo3. Only its pixels on
+// `rows` are drawn.
+void DrawDepthLine(const DrawTarget& t, ScreenTrace& trace, const DeferredLine& line,
+                   RowRange rows = {});
 
 }  // namespace platform::software

@@ -28,6 +28,17 @@ struct DrawTarget {
   int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
 };
 
+// The absolute rows low … high one thread draws while two share the
+// drawing; each pixel has one writer, and each writer keeps the order of the
+// operations, so the picture is the same however the rows are shared.
+struct RowRange {
+  // Beyond any row, with room to shift by a viewport origin.
+  static constexpr std::int64_t kAll = std::int64_t{1} << 40;
+  std::int64_t low = -kAll;
+  std::int64_t high = kAll;
+  bool Has(std::int64_t y) const { return y >= low && y <= high; }
+};
+
 inline DrawTarget TargetOf(RasterState& s) {
   return {s.DepthBuffer.data(), s.ColorBuffer.data(), s.width,     s.height,
           s.viewLeft,           s.viewTop,            s.viewRight, s.viewBottom,

@@ -188,10 +188,13 @@ void LineTo3(int x, int y, std::int32_t z) {
   });
 }
 
-void DrawDepthLine(const DrawTarget& t, ScreenTrace& trace, const DeferredLine& line) {
+void DrawDepthLine(const DrawTarget& t, ScreenTrace& trace, const DeferredLine& line,
+                   RowRange rows) {
   const auto& e = line.ends;
   Segment g{Int{e[0]} + t.viewLeft, Int{e[1]} + t.viewTop, e[2],
             Int{e[3]} + t.viewLeft, Int{e[4]} + t.viewTop, e[5]};
+  // Clipping never moves a point out of the rows between the line's ends.
+  if (std::max(g.y1, g.y2) < rows.low || std::min(g.y1, g.y2) > rows.high) return;
   const Bounds view{t.viewLeft, t.viewTop, t.viewRight, t.viewBottom};
   if (!Clip(view, g)) return;
   Step(g, view, [&](Int k, Int px, Int py, Int pz, Int major) {
@@ -199,7 +202,9 @@ void DrawDepthLine(const DrawTarget& t, ScreenTrace& trace, const DeferredLine& 
     const bool drawn = line.style == 0   ? true
                        : line.style == 2 ? Even(major)
                                          : (k - 1) % 21 < 18;  // 18 drawn, 3 skipped
-    if (drawn) DepthPixel(t, trace, line.pixel, line.depthTest, px, py, ClampDepth(pz));
+    if (drawn && rows.Has(py)) {
+      DepthPixel(t, trace, line.pixel, line.depthTest, px, py, ClampDepth(pz));
+    }
   });
 }
 

@@ -1,6 +1,5 @@
-// Filled triangles of the software raster: the scanlines of a triangle walked
-// edge by edge, each drawn as the depth-tested span HSpanZ draws.
-#include <algorithm>
+// Filled triangles of the software raster: each scanline of a triangle drawn
+// as the depth-tested span HSpanZ draws.
 #include <array>
 #include <cstdint>
 
@@ -10,139 +9,19 @@
 #include "ui/platform/raster_state.h"
 #include "ui/platform/software_raster.h"
 #include "ui/platform/triangle_spans.h"
-#include "ui/platform/truncating_ramp.h"
 
 namespace platform::software {
 
-namespace {
-
-using Int = std::int64_t;
-
-// x and depth along the edge from a to b, row by row from row y0 on: each is
-// va + trunc((y − ya)·(vb − va) / h) with a zero-height edge counted as one
-// row high, stepped without dividing.
-class EdgeWalk {
- public:
-  EdgeWalk(const DepthPoint& a, const DepthPoint& b, Int y0)
-      : ax_(a.x),
-        az_(a.z),
-        x_(y0 - a.y, Int{b.x} - a.x, Height(a, b)),
-        z_(y0 - a.y, Int{b.z} - a.z, Height(a, b)) {}
-  // Truncated to 32 bits as the drawing coordinates of a span are.
-  Int X() const { return static_cast<int>(ax_ + x_.Value()); }
-  Int Z() const { return static_cast<std::int32_t>(az_ + z_.Value()); }
-  void Next() {
-    x_.Next();
-    z_.Next();
-  }
-
- private:
-  static Int Height(const DepthPoint& a, const DepthPoint& b) {
-    return b.y == a.y ? 1 : Int{b.y} - a.y;
-  }
-  Int ax_, az_;
-  TruncatingRamp x_, z_;
-};
-
-// The same values from doubles: (i·|d| + ½)/h lies at least ½/h from every
-// integer and truncates to trunc(i·|d|/h); in doubles its error stays under
-// ⅛/h while i·|d| ≤ 2⁴⁸ (as for span depths), so the truncation is exact.
-// Usable when the edge's height times its largest difference is within that.
-class FastEdgeWalk {
- public:
-  FastEdgeWalk(const DepthPoint& a, const DepthPoint& b, Int y0)
-      : ax_(a.x), az_(a.z), xNegative_(b.x < a.x), zNegative_(b.z < a.z) {
-    const Int h = b.y == a.y ? 1 : Int{b.y} - a.y;
-    reciprocal_ = spans::Reciprocal(h);
-    half_ = 0.5 * reciprocal_;
-    xStep_ = static_cast<double>(xNegative_ ? Int{a.x} - b.x : Int{b.x} - a.x);
-    zStep_ = static_cast<double>(zNegative_ ? Int{a.z} - b.z : Int{b.z} - a.z);
-    const auto i0 = static_cast<double>(y0 - a.y);
-    xProduct_ = i0 * xStep_;
-    zProduct_ = i0 * zStep_;
-  }
-  static bool Fits(const DepthPoint& a, const DepthPoint& b) {
-    const Int h = b.y == a.y ? 1 : Int{b.y} - a.y;
-    const Int dx = Int{b.x} - a.x, dz = Int{b.z} - a.z;
-    const Int d = std::max(dx < 0 ? -dx : dx, dz < 0 ? -dz : dz);
-    return h <= kLimit && d <= kLimit && static_cast<__int128>(h) * d <= kLimit;
-  }
-  Int X() const { return static_cast<int>(ax_ + Apply(xProduct_, xNegative_)); }
-  Int Z() const { return static_cast<std::int32_t>(az_ + Apply(zProduct_, zNegative_)); }
-  void Next() {
-    xProduct_ += xStep_;
-    zProduct_ += zStep_;
-  }
-
- private:
-  static constexpr Int kLimit = Int{1} << 48;
-  Int Apply(double product, bool negative) const {
-    const Int q = static_cast<Int>(product * reciprocal_ + half_);
-    return negative ? -q : q;
-  }
-  Int ax_, az_;
-  bool xNegative_, zNegative_;
-  double reciprocal_ = 1.0, half_ = 0.5;
-  double xStep_ = 0, zStep_ = 0, xProduct_ = 0, zProduct_ = 0;
-};
-
-// Draws the rows of a sorted triangle with one kind of edge walk.
-template <class Walk>
-void DrawRows(const DrawTarget& target, ScreenTrace& trace, std::uint32_t pixel,
-              const DepthPoint& a, const DepthPoint& b, const DepthPoint& c, Int firstRow,
-              Int lastRow) {
+void DrawTriangleSpans(const DrawTarget& target, ScreenTrace& trace, std::uint32_t pixel, int maxY,
+                       std::array<DepthPoint, 3> v, RowRange rows) {
   // A copy the compiler can keep in registers: the buffers written below
   // could otherwise alias its fields.
   const DrawTarget t = target;
-  const auto fill = [&](Walk& edge, Walk& along, Int from, Int to) {
-    for (Int y = from; y <= to; ++y) {
-      spans::RowSpan(t, trace, pixel, edge.X() + t.viewLeft, y + t.viewTop, edge.Z(),
-                     along.X() + t.viewLeft, along.Z());
-      edge.Next();
-      along.Next();
-    }
+  auto draw = [&](std::int64_t y, std::int64_t x1, std::int64_t z1, std::int64_t x2,
+                  std::int64_t z2) {
+    spans::RowSpan(t, trace, pixel, x1 + t.viewLeft, y + t.viewTop, z1, x2 + t.viewLeft, z2);
   };
-  // Upper half: rows from the top corner to the middle one; lower half: from
-  // one past the middle to the bottom; the long edge top–bottom serves both.
-  const Int upperTop = std::max<Int>(a.y, firstRow);
-  const Int middle = std::min<Int>(b.y, lastRow);
-  if (upperTop <= middle) {
-    Walk upper(a, b, upperTop);
-    Walk along(a, c, upperTop);
-    fill(upper, along, upperTop, middle);
-  }
-  const Int lowerTop = std::max<Int>(Int{b.y} + 1, firstRow);
-  const Int bottom = std::min<Int>(c.y, lastRow);
-  if (lowerTop <= bottom) {
-    Walk lower(b, c, lowerTop);
-    Walk along(a, c, lowerTop);
-    fill(lower, along, lowerTop, bottom);
-  }
-}
-
-}  // namespace
-
-void DrawTriangleSpans(const DrawTarget& t, ScreenTrace& trace, std::uint32_t pixel, int maxY,
-                       std::array<DepthPoint, 3> v) {
-  if (std::all_of(v.begin(), v.end(), [](const DepthPoint& p) { return p.y < 0; })) return;
-  if (std::all_of(v.begin(), v.end(), [&](const DepthPoint& p) { return p.y > maxY; })) return;
-  // Sorted by y, keeping the given order of equal rows.
-  if (v[1].y < v[0].y) std::swap(v[0], v[1]);
-  if (v[2].y < v[1].y) std::swap(v[1], v[2]);
-  if (v[1].y < v[0].y) std::swap(v[0], v[1]);
-  const DepthPoint& a = v[0];
-  const DepthPoint& b = v[1];
-  const DepthPoint& c = v[2];
-  // Rows 0 … maxY, of which spans keep only those inside the viewport and
-  // the client area; the others draw nothing, so the walk passes them over.
-  const Int firstRow = std::max<Int>(0, -Int{t.viewTop});
-  const Int lastRow =
-      std::min({Int{maxY}, Int{t.viewBottom} - t.viewTop, Int{t.height} - 1 - t.viewTop});
-  if (FastEdgeWalk::Fits(a, b) && FastEdgeWalk::Fits(b, c) && FastEdgeWalk::Fits(a, c)) {
-    DrawRows<FastEdgeWalk>(t, trace, pixel, a, b, c, firstRow, lastRow);
-  } else {
-    DrawRows<EdgeWalk>(t, trace, pixel, a, b, c, firstRow, lastRow);
-  }
+  ForEachTriangleRow(t, maxY, v, draw, rows);
 }
 
 void FillTriangleZ(DepthPoint a, DepthPoint b, DepthPoint c) {
