@@ -1,6 +1,9 @@
 // World, view and pixel coordinates: the parallel projection and its inverses.
 #include "graphics/view_state.h"
 
+#include <cstring>
+#include <cstdint>
+
 namespace graphics {
 
 namespace {
@@ -9,6 +12,18 @@ namespace {
 long double RowDot(const Vec3& r, float x, float y, float z) {
   return static_cast<long double>(r.x) * x + static_cast<long double>(r.y) * y +
          static_cast<long double>(r.z) * z;
+}
+
+// x and y are returned together in one 64-bit register; built field by
+// field, the compiler stores them to the stack as two 4-byte values and reads
+// them back as one 8-byte value, which stalls the processor on every call.
+Pixel3 PackedPixel3(int x, int y, std::int32_t z) {
+  const std::uint64_t xy =
+      static_cast<std::uint32_t>(x) | std::uint64_t{static_cast<std::uint32_t>(y)} << 32;
+  Pixel3 p;
+  std::memcpy(static_cast<void*>(&p), &xy, sizeof xy);
+  p.z = z;
+  return p;
 }
 
 }  // namespace
@@ -22,11 +37,10 @@ Point3 WorldToView(float x, float y, float z) {
 Pixel3 WorldToPixel(float x, float y, float z) {
   const ViewState& v = TheViewState();
   const Matrix3& m = v.projection;
-  Pixel3 p;
-  p.x = RoundHalfEven((RowDot(m[0], x, y, z) - v.centreX) / v.scaleX) + v.originX;
-  p.y = v.originY - RoundHalfEven((RowDot(m[1], x, y, z) - v.centreY) / v.scaleY);
-  p.z = RoundHalfEven((RowDot(m[2], x, y, z) - v.centreZ) / v.scaleZ) + v.originZ;
-  return p;
+  const int px = RoundHalfEven((RowDot(m[0], x, y, z) - v.centreX) / v.scaleX) + v.originX;
+  const int py = v.originY - RoundHalfEven((RowDot(m[1], x, y, z) - v.centreY) / v.scaleY);
+  const int pz = RoundHalfEven((RowDot(m[2], x, y, z) - v.centreZ) / v.scaleZ) + v.originZ;
+  return PackedPixel3(px, py, pz);
 }
 
 Pixel ViewToPixel(float vx, float vy) {
