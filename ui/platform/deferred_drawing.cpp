@@ -73,12 +73,9 @@ class Worker {
     worker_ = SideTrace{};
     main_ = SideTrace{};
     penSetAt_ = 0;
-    if (target_.height != splitHeight_) {
-      splitHeight_ = target_.height;
-      split_ = target_.height / 4;
-    }
-    mainRows_ = RowRange{-RowRange::kAll, split_ - 1};
-    workerRows_ = RowRange{split_, RowRange::kAll};
+    if (pinnedBands_ >= 0) mainBands_ = pinnedBands_;
+    mainRows_ = RowShare{mainBands_, true};
+    workerRows_ = RowShare{mainBands_, false};
     mainIdle_ = workerIdle_ = Clock::duration::zero();
     roundStart_ = Clock::now();
   }
@@ -95,10 +92,12 @@ class Worker {
     ++written_;
     if (written_ % kPublishEvery == 0) Publish();
     // This thread's own rows, at once (none above the client area).
-    if (split_ > 0) Draw(op, written_ - 1, mainRows_, main_);
+    if (mainBands_ > 0) Draw(op, written_ - 1, mainRows_, main_);
   }
 
   void NotePenSet() { penSetAt_ = written_; }
+
+  void Pin(int mainBands) { pinnedBands_ = mainBands; }
 
   // Program's thread: waits until every operation is drawn, then leaves the
   // round's screen-side results in the state.
@@ -198,7 +197,7 @@ class Worker {
   }
 
   // The rows of one side of the split of an operation, traced in `side`.
-  void Draw(const Operation& op, std::uint64_t position, RowRange rows, SideTrace& side) {
+  void Draw(const Operation& op, std::uint64_t position, const RowShare& rows, SideTrace& side) {
     ScreenTrace& trace = side.trace;
     const bool hadPen = trace.penSet;
     trace.penSet = false;
@@ -223,13 +222,12 @@ class Worker {
     const Clock::time_point end = Clock::now();
     const auto round = end - roundStart_;
     const auto mainIdle = mainIdle_ + (end - finishing);
-    const int step = std::max(4, splitHeight_ / 64);
     if (mainIdle - workerIdle_ > round / 50) {
-      split_ += step;
+      ++mainBands_;
     } else if (workerIdle_ - mainIdle > round / 50) {
-      split_ -= step;
+      --mainBands_;
     }
-    split_ = std::clamp(split_, 0, splitHeight_);
+    mainBands_ = std::clamp(mainBands_, 0, RowShare::kBands);
   }
 
   // Each group on cache lines of its own: the two threads write different
@@ -250,11 +248,11 @@ class Worker {
   std::uint64_t penSetAt_ = 0;
   SideTrace main_{};
   Clock::duration mainIdle_{};
-  int split_ = 0;  // first row the worker draws
-  int splitHeight_ = 0;
+  int mainBands_ = RowShare::kBands / 4;  // of every kBands bands of rows
+  int pinnedBands_ = -1;
   // Set by the program's thread at the start of a round, then only read.
   alignas(64) DrawTarget target_{};
-  RowRange mainRows_{}, workerRows_{};
+  RowShare mainRows_{}, workerRows_{};
   Clock::time_point roundStart_{};
   // Worker's until the round is finished.
   alignas(64) SideTrace worker_{};
@@ -305,6 +303,11 @@ void DeferTriangle(const DeferredTriangle& triangle) {
 
 void NotePenSet() {
   if (detail::deferredPending) TheWorker().NotePenSet();
+}
+
+void SetDrawingShare(int mainBands) {
+  FinishDeferredDrawing();
+  TheWorker().Pin(std::clamp(mainBands, -1, RowShare::kBands));
 }
 
 void SetDeferredDrawing(bool on) {

@@ -41,6 +41,11 @@ void DeferTriangle(const DeferredTriangle& triangle);
 // one's is not.
 void NotePenSet();
 
+// Fixes how many of every 64 bands of rows the program's thread draws itself
+// (0 … 64); −1, the default, lets the share follow the load. The picture
+// does not depend on it.
+void SetDrawingShare(int mainBands);
+
 // Off: every operation is drawn at once on the program's thread (the picture
 // is the same either way). On by default; switching waits for the worker.
 void SetDeferredDrawing(bool on);

@@ -10,6 +10,6 @@ namespace platform::software {
 // The line's first point is not drawn; see LineTo3. Only its pixels on
 // `rows` are drawn.
 void DrawDepthLine(const DrawTarget& t, ScreenTrace& trace, const DeferredLine& line,
-                   RowRange rows = {});
+                   const RowShare& rows = {});
 
 }  // namespace platform::software

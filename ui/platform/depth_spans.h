@@ -28,15 +28,53 @@ struct DrawTarget {
   int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
 };
 
-// The absolute rows low … high one thread draws while two share the
-// drawing; each pixel has one writer, and each writer keeps the order of the
-// operations, so the picture is the same however the rows are shared.
-struct RowRange {
-  // Beyond any row, with room to shift by a viewport origin.
-  static constexpr std::int64_t kAll = std::int64_t{1} << 40;
-  std::int64_t low = -kAll;
-  std::int64_t high = kAll;
-  bool Has(std::int64_t y) const { return y >= low && y <= high; }
+// The rows one thread draws while two share the drawing: rows go in bands
+// of 16, and of every 64 bands the program's thread takes `mainBands`, spread
+// evenly, the worker the rest; spread out, both threads meet the parts of
+// the picture in the order they are drawn. Each pixel has one writer, and
+// each writer keeps the order of the operations, so the picture is the same
+// however the rows are shared. Rows are absolute.
+class RowShare {
+ public:
+  static constexpr int kBandShift = 4;
+  static constexpr int kBands = 64;
+
+  RowShare() = default;  // every row
+  RowShare(int mainBands, bool main) : all_(false) {
+    for (int b = 0; b < kBands; ++b) {
+      const bool mains = (b + 1) * mainBands / kBands != b * mainBands / kBands;
+      owned_[static_cast<std::size_t>(b)] = mains == main;
+    }
+  }
+
+  bool Has(std::int64_t y) const {
+    return all_ || owned_[static_cast<std::size_t>((y >> kBandShift) & (kBands - 1))];
+  }
+
+  // f(first, last) for each run of consecutive rows of this share within
+  // low … high, top run first.
+  template <class F>
+  void ForEachRun(std::int64_t low, std::int64_t high, F f) const {
+    if (all_) {
+      if (low <= high) f(low, high);
+      return;
+    }
+    std::int64_t runStart = 0;
+    bool inRun = false;
+    for (std::int64_t y = low; y <= high;) {
+      const std::int64_t bandLast = std::min(((y >> kBandShift) + 1) * (1 << kBandShift) - 1, high);
+      const bool has = Has(y);
+      if (has && !inRun) runStart = y;
+      if (!has && inRun) f(runStart, y - 1);
+      inRun = has;
+      y = bandLast + 1;
+    }
+    if (inRun) f(runStart, high);
+  }
+
+ private:
+  bool all_ = true;
+  std::array<bool, kBands> owned_{};
 };
 
 inline DrawTarget TargetOf(RasterState& s) {

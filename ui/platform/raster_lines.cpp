@@ -189,12 +189,17 @@ void LineTo3(int x, int y, std::int32_t z) {
 }
 
 void DrawDepthLine(const DrawTarget& t, ScreenTrace& trace, const DeferredLine& line,
-                   RowRange rows) {
+                   const RowShare& rows) {
   const auto& e = line.ends;
   Segment g{Int{e[0]} + t.viewLeft, Int{e[1]} + t.viewTop, e[2],
             Int{e[3]} + t.viewLeft, Int{e[4]} + t.viewTop, e[5]};
-  // Clipping never moves a point out of the rows between the line's ends.
-  if (std::max(g.y1, g.y2) < rows.low || std::min(g.y1, g.y2) > rows.high) return;
+  // Clipping never moves a point out of the rows between the line's ends,
+  // and no pixel is drawn outside the viewport's rows.
+  bool any = false;
+  rows.ForEachRun(std::max<Int>(std::min(g.y1, g.y2), t.viewTop),
+                  std::min<Int>(std::max(g.y1, g.y2), t.viewBottom),
+                  [&](Int, Int) { any = true; });
+  if (!any) return;
   const Bounds view{t.viewLeft, t.viewTop, t.viewRight, t.viewBottom};
   if (!Clip(view, g)) return;
   Step(g, view, [&](Int k, Int px, Int py, Int pz, Int major) {

@@ -13,7 +13,7 @@
 namespace platform::software {
 
 void DrawTriangleSpans(const DrawTarget& target, ScreenTrace& trace, std::uint32_t pixel, int maxY,
-                       std::array<DepthPoint, 3> v, RowRange rows) {
+                       std::array<DepthPoint, 3> v, const RowShare& rows) {
   // A copy the compiler can keep in registers: the buffers written below
   // could otherwise alias its fields.
   const DrawTarget t = target;

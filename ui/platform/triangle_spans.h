@@ -122,14 +122,10 @@ void WalkRows(const DepthPoint& a, const DepthPoint& b, const DepthPoint& c, Int
 // for each, top row first, with y and x in drawing coordinates.
 template <class Sink>
 void ForEachTriangleRow(const DrawTarget& t, int maxY, std::array<DepthPoint, 3> v, Sink& sink,
-                        RowRange rows = {}) {
+                        const RowShare& rows = {}) {
   using triangle_rows::Int;
   if (std::all_of(v.begin(), v.end(), [](const DepthPoint& p) { return p.y < 0; })) return;
   if (std::all_of(v.begin(), v.end(), [&](const DepthPoint& p) { return p.y > maxY; })) return;
-  // Rows another thread draws are passed over before anything is set up.
-  const Int low = rows.low - t.viewTop, high = rows.high - t.viewTop;
-  if (std::all_of(v.begin(), v.end(), [&](const DepthPoint& p) { return p.y < low; })) return;
-  if (std::all_of(v.begin(), v.end(), [&](const DepthPoint& p) { return p.y > high; })) return;
   // Sorted by y, keeping the given order of equal rows.
   if (v[1].y < v[0].y) std::swap(v[0], v[1]);
   if (v[2].y < v[1].y) std::swap(v[1], v[2]);
@@ -139,19 +135,25 @@ void ForEachTriangleRow(const DrawTarget& t, int maxY, std::array<DepthPoint, 3>
   const DepthPoint& c = v[2];
   // Rows 0 … maxY, of which spans keep only those inside the viewport and
   // the client area; the others draw nothing, so the walk passes them over.
-  const Int firstRow = std::max<Int>({0, -Int{t.viewTop}, low});
+  const Int firstRow = std::max<Int>({0, -Int{t.viewTop}, a.y});
   const Int lastRow =
-      std::min({Int{maxY}, Int{t.viewBottom} - t.viewTop, Int{t.height} - 1 - t.viewTop, high});
+      std::min<Int>({maxY, Int{t.viewBottom} - t.viewTop, Int{t.height} - 1 - t.viewTop, c.y});
+  if (firstRow > lastRow) return;
   using triangle_rows::EdgeWalk;
   using triangle_rows::FastEdgeWalk;
-  if (FastEdgeWalk::Fits(a, b) && FastEdgeWalk::Fits(b, c) && FastEdgeWalk::Fits(a, c)) {
-    triangle_rows::WalkRows<FastEdgeWalk>(a, b, c, firstRow, lastRow, sink);
-  } else {
-    triangle_rows::WalkRows<EdgeWalk>(a, b, c, firstRow, lastRow, sink);
-  }
+  const bool fast =
+      FastEdgeWalk::Fits(a, b) && FastEdgeWalk::Fits(b, c) && FastEdgeWalk::Fits(a, c);
+  // Each run of this thread's rows walked from its own first row.
+  rows.ForEachRun(firstRow + t.viewTop, lastRow + t.viewTop, [&](Int low, Int high) {
+    if (fast) {
+      triangle_rows::WalkRows<FastEdgeWalk>(a, b, c, low - t.viewTop, high - t.viewTop, sink);
+    } else {
+      triangle_rows::WalkRows<EdgeWalk>(a, b, c, low - t.viewTop, high - t.viewTop, sink);
+    }
+  });
 }
 
 void DrawTriangleSpans(const DrawTarget& t, ScreenTrace& trace, std::uint32_t pixel, int maxY,
-                       std::array<DepthPoint, 3> v, RowRange rows = {});
+                       std::array<DepthPoint, 3> v, const RowShare& rows = {});
 
 }  // namespace platform::software

@@ -31,14 +31,21 @@ struct Result {
 
 class DeferredDrawingTest : public HeadlessTest {
  protected:
-  void TearDown() override { software::SetDeferredDrawing(true); }
+  void TearDown() override {
+    software::SetDeferredDrawing(true);
+    software::SetDrawingShare(-1);
+  }
 
   // A random scene of `count` operations: mostly triangles and depth-tested
   // lines reaching past the screen, between colour changes (colour 0 among
   // them), line styles, draw-through switches, viewport changes, exclusive-or
   // lines, single spans and screen-only lines that draw with the current pen.
-  Result Draw(bool deferred, std::uint32_t seed, int count) {
+  Result Draw(bool deferred, std::uint32_t seed, int count, int height = kHeight) {
     SetUp();
+    BindHeadlessDevice(kWidth, height);
+    ResetRasterState(kWidth, height);
+    InitDevice();
+    ResetFrameBuffer();
     software::SetDeferredDrawing(deferred);
     Raster().FrameBufferOn = 1;
     Result r;
@@ -47,7 +54,7 @@ class DeferredDrawingTest : public HeadlessTest {
       return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
     };
     const auto x = [&] { return next(kWidth + 40) - 20; };
-    const auto y = [&] { return next(kHeight + 40) - 20; };
+    const auto y = [&] { return next(height + 40) - 20; };
     const auto z = [&] { return next(4) == 0 ? next(2'000'000'000) - 1'000'000'000 : next(400); };
     for (int i = 0; i < count; ++i) {
       const int what = next(100);
@@ -64,7 +71,7 @@ class DeferredDrawingTest : public HeadlessTest {
         SetDrawThrough(next(2));
       } else if (what < 95) {
         const int left = next(20) - 5, top = next(20) - 5;
-        SetViewPort(left, top, left + 20 + next(kWidth), top + 10 + next(kHeight));
+        SetViewPort(left, top, left + 20 + next(kWidth), top + 10 + next(height));
       } else if (what < 97) {
         XorLine(x(), y(), x(), y());
       } else if (what < 98) {
@@ -75,7 +82,7 @@ class DeferredDrawingTest : public HeadlessTest {
       }
     }
     const RasterState& s = Raster();
-    const std::size_t pixels = static_cast<std::size_t>(kWidth) * kHeight;
+    const std::size_t pixels = static_cast<std::size_t>(kWidth) * height;
     r.colour.assign(s.ColorBuffer.data(), s.ColorBuffer.data() + pixels);
     r.depth.assign(s.DepthBuffer.data(), s.DepthBuffer.data() + pixels);
     r.screen.assign(s.screen.pixels.begin(), s.screen.pixels.end());
@@ -98,6 +105,18 @@ TEST_F(DeferredDrawingTest, WorkerDrawsWhatImmediateDrawingDraws) {
     EXPECT_NE(std::count(atOnce.colour.begin(), atOnce.colour.end(), 0u),
               static_cast<long>(atOnce.colour.size()))
         << "seed " << seed;
+  }
+}
+
+TEST_F(DeferredDrawingTest, PictureDoesNotDependOnHowTheRowsAreShared) {
+  // A tall screen of many bands of rows: the program's thread drawing none,
+  // one, a quarter, all but one or all of every 64 bands, and the share
+  // following the load, all leave what drawing at once leaves.
+  constexpr int kTall = 700;
+  const Result atOnce = Draw(false, 5u, 3000, kTall);
+  for (const int share : {0, 1, 16, 63, 64, -1}) {
+    software::SetDrawingShare(share);
+    EXPECT_TRUE(Draw(true, 5u, 3000, kTall) == atOnce) << "share " << share;
   }
 }
 
