@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
@@ -222,10 +223,15 @@ class Worker {
     const Clock::time_point end = Clock::now();
     const auto round = end - roundStart_;
     const auto mainIdle = mainIdle_ + (end - finishing);
-    if (mainIdle - workerIdle_ > round / 50) {
-      ++mainBands_;
-    } else if (workerIdle_ - mainIdle > round / 50) {
-      --mainBands_;
+    if (pinnedBands_ >= 0 || round <= Clock::duration::zero()) return;
+    // The difference of the two waits as a share of the round, half of it
+    // turned into bands: a few rounds bring the share near the balance, a
+    // difference under 2 % leaves it where it is.
+    const double difference = std::chrono::duration<double>(mainIdle - workerIdle_).count() /
+                              std::chrono::duration<double>(round).count();
+    if (difference > 0.02 || difference < -0.02) {
+      const int step = static_cast<int>(std::lround(difference * RowShare::kBands / 2));
+      mainBands_ += step != 0 ? step : (difference > 0 ? 1 : -1);
     }
     mainBands_ = std::clamp(mainBands_, 0, RowShare::kBands);
   }
