@@ -237,7 +237,12 @@ template <class DepthAt>
   const Int low = std::max<Int>(ax1, 0);
   const Int high = std::min({ax2, Int{t.width} - 1, Int{kBufferSlots} - 1 - rowBase});
   if (low > high) return;
-  const Int dx = ax2 == ax1 ? 1 : ax2 - ax1;
+  if (ax1 == ax2) {
+    // One pixel: dx counts as 1, so the pixel carries the whole step to z2.
+    FillRow(t, trace, pixel, rowBase, ay, low, high, [z2] { return z2; });
+    return;
+  }
+  const Int dx = ax2 - ax1;
   const Int dz = z2 - z1;
   const Int first = low - ax1 + 1;
   if (high - ax1 + 1 <= kReciprocalSteps) {
