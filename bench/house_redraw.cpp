@@ -73,6 +73,9 @@ void Redraws(benchmark::State& state, int fillMode) {
   SetUpHouse();
   platform::Raster().FrameBufferOn = static_cast<int>(state.range(0));
   graphics::TheDrawingSettings().fillMode = fillMode;
+  // A few untimed redraws first: the drawing worker's share of the rows
+  // settles over the first redraws of a picture.
+  for (int i = 0; i < 8; ++i) graphics::Redraw();
   for (auto _ : state) graphics::Redraw();
   state.counters["logs"] = model::TheProject().nLogs;
   platform::Raster().FrameBufferOn = 0;

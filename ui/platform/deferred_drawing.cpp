@@ -38,12 +38,28 @@ constexpr std::uint64_t kRingSize = 8192;
 // The program's thread publishes its position after this many operations
 // (and whenever it waits), so the worker starts early without a store a line.
 constexpr std::uint64_t kPublishEvery = 16;
-constexpr int kSpins = 4000;
+// How long either side spins before it sleeps: within a picture the other
+// side answers in microseconds, and waking a sleeper costs the waker a system
+// call, so each side sleeps only once the picture has clearly ended.
+constexpr auto kSpinTime = std::chrono::milliseconds(2);
 
 void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
   __builtin_ia32_pause();
 #endif
+}
+
+// Spins until ready() or kSpinTime has passed; false on the latter.
+template <class Ready>
+bool SpinFor(Ready ready) {
+  const auto deadline = std::chrono::steady_clock::now() + kSpinTime;
+  for (;;) {
+    for (int i = 0; i < 64; ++i) {
+      if (ready()) return true;
+      Pause();
+    }
+    if (std::chrono::steady_clock::now() > deadline) return false;
+  }
 }
 
 using Clock = std::chrono::steady_clock;
@@ -142,10 +158,7 @@ class Worker {
 
   template <class Ready>
   void WaitUntil(Ready ready) {
-    for (int i = 0; i < kSpins; ++i) {
-      if (ready()) return;
-      Pause();
-    }
+    if (SpinFor(ready)) return;
     std::unique_lock lock(mutex_);
     mainSleeping_.store(true, std::memory_order_seq_cst);
     // The worker stores its position before it looks at the flag; this side
@@ -162,10 +175,10 @@ class Worker {
       std::uint64_t available = published_.load(std::memory_order_acquire);
       if (available == position) {
         const Clock::time_point idleFrom = Clock::now();
-        for (int i = 0; i < kSpins && available == position; ++i) {
-          Pause();
+        SpinFor([&] {
           available = published_.load(std::memory_order_acquire);
-        }
+          return available != position;
+        });
         if (available == position) {
           std::unique_lock lock(mutex_);
           workerSleeping_.store(true, std::memory_order_seq_cst);
