@@ -51,6 +51,15 @@ class RowShare {
     return all_ || owned_[static_cast<std::size_t>((y >> kBandShift) & (kBands - 1))];
   }
 
+  // Whether any row of low … high is in this share.
+  bool Any(std::int64_t low, std::int64_t high) const {
+    if (all_) return low <= high;
+    for (std::int64_t y = low; y <= high; y = ((y >> kBandShift) + 1) * (1 << kBandShift)) {
+      if (Has(y)) return true;
+    }
+    return false;
+  }
+
   // f(first, last) for each run of consecutive rows of this share within
   // low … high, top run first.
   template <class F>

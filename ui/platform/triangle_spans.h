@@ -126,6 +126,17 @@ void ForEachTriangleRow(const DrawTarget& t, int maxY, std::array<DepthPoint, 3>
   using triangle_rows::Int;
   if (std::all_of(v.begin(), v.end(), [](const DepthPoint& p) { return p.y < 0; })) return;
   if (std::all_of(v.begin(), v.end(), [&](const DepthPoint& p) { return p.y > maxY; })) return;
+  // Rows 0 … maxY, of which spans keep only those inside the viewport and
+  // the client area; the others draw nothing, so the walk passes them over.
+  // Triangles wholly in another thread's rows are passed over before
+  // anything is set up.
+  const Int top = std::min({v[0].y, v[1].y, v[2].y});
+  const Int bottom = std::max({v[0].y, v[1].y, v[2].y});
+  const Int clippedTop = std::max<Int>({0, -Int{t.viewTop}, top});
+  const Int clippedBottom =
+      std::min<Int>({maxY, Int{t.viewBottom} - t.viewTop, Int{t.height} - 1 - t.viewTop, bottom});
+  if (clippedTop > clippedBottom) return;
+  if (!rows.Any(clippedTop + t.viewTop, clippedBottom + t.viewTop)) return;
   // Sorted by y, keeping the given order of equal rows.
   if (v[1].y < v[0].y) std::swap(v[0], v[1]);
   if (v[2].y < v[1].y) std::swap(v[1], v[2]);
@@ -133,12 +144,8 @@ void ForEachTriangleRow(const DrawTarget& t, int maxY, std::array<DepthPoint, 3>
   const DepthPoint& a = v[0];
   const DepthPoint& b = v[1];
   const DepthPoint& c = v[2];
-  // Rows 0 … maxY, of which spans keep only those inside the viewport and
-  // the client area; the others draw nothing, so the walk passes them over.
-  const Int firstRow = std::max<Int>({0, -Int{t.viewTop}, a.y});
-  const Int lastRow =
-      std::min<Int>({maxY, Int{t.viewBottom} - t.viewTop, Int{t.height} - 1 - t.viewTop, c.y});
-  if (firstRow > lastRow) return;
+  const Int firstRow = clippedTop;
+  const Int lastRow = clippedBottom;
   using triangle_rows::EdgeWalk;
   using triangle_rows::FastEdgeWalk;
   const bool fast =
