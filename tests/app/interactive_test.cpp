@@ -98,6 +98,18 @@ TEST(Interactive, CtrlZThenZeroEndsTheProgramAndEscapeDoesNot) {
   EXPECT_TRUE(dir.Exists("after.png"));
 }
 
+TEST(Interactive, WindowClosedWhileTheHouseIsDrawnEndsCleanly) {
+  // The close request is read by the key check between logs, while faces
+  // handed to the drawing worker are still being drawn: the program ends
+  // with status 0 and nothing on standard error, outlined and shaded.
+  TempDirectory dir;
+  for (const std::string keys : {" {Close}", " {Ctrl-Q}{Close}"}) {
+    const RunResult run = Headless(dir, keys);
+    EXPECT_EQ(run.status, 0) << keys << run.err;
+    EXPECT_EQ(run.err, "") << keys;
+  }
+}
+
 TEST(Interactive, OneAtTheExitQuestionSavesAndStays) {
   TempDirectory dir;
   ASSERT_EQ(Kelmira(dir, {"--write-project", "REF.DOM"}).status, 0);

@@ -279,6 +279,9 @@ class Worker {
 };
 
 Worker& TheWorker() {
+  // The raster state first: statics are destroyed in the reverse order, so
+  // at exit its buffers outlive the worker, which may still be drawing.
+  RasterNoWait();
   static Worker worker;
   return worker;
 }
