@@ -302,7 +302,10 @@ void Defer(const Op& op) {
 }  // namespace
 
 void DeferLine(const DeferredLine& line) {
-  if (!deferring) {
+  // A line starts no round of its own: handing one over costs this thread
+  // about what drawing it does, so lines are drawn at once unless faces are
+  // pending, which they must follow.
+  if (!deferring || !detail::deferredPending) {
     RasterState& s = Raster();
     ScreenTrace trace;
     DrawDepthLine(TargetOf(s), trace, line);

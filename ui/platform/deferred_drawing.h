@@ -32,7 +32,9 @@ struct DeferredTriangle {
   int maxY = 0;
 };
 
-// Hand an operation to the worker (the program's thread only).
+// Hand an operation to the worker (the program's thread only). Filled
+// triangles start a round of deferred drawing; a line is handed over only
+// while one is pending and drawn at once otherwise.
 void DeferLine(const DeferredLine& line);
 void DeferTriangle(const DeferredTriangle& triangle);
 

@@ -47,6 +47,8 @@ class RowShare {
     }
   }
 
+  bool All() const { return all_; }
+
   bool Has(std::int64_t y) const {
     return all_ || owned_[static_cast<std::size_t>((y >> kBandShift) & (kBands - 1))];
   }

@@ -120,8 +120,9 @@ Segment Absolute(const RasterState& s, int x1, int y1, Int z1, int x2, int y2, I
 bool Even(Int v) { return (v & 1) == 0; }
 
 // Depth-tested pixel; colour 0 (no depth test) writes the far depth.
-void DepthPixel(const DrawTarget& t, ScreenTrace& trace, std::uint32_t pixel, bool depthTest,
-                Int x, Int y, std::int32_t z) {
+[[gnu::always_inline]] inline void DepthPixel(const DrawTarget& t, ScreenTrace& trace,
+                                              std::uint32_t pixel, bool depthTest, Int x, Int y,
+                                              std::int32_t z) {
   if (x < t.viewLeft || x > t.viewRight || y < t.viewTop || y > t.viewBottom) return;
   if (x < 0 || y < 0 || x >= t.width || y >= t.height) return;
   const Int slot = (t.height - 1 - y) * Int{t.width} + x;
@@ -164,6 +165,38 @@ void XorLine(int x1, int y1, int x2, int y2) {
   });
 }
 
+namespace {
+
+// The line's pixels; with kShared only those on the rows of `rows`.
+template <bool kShared>
+void DepthLinePixels(const DrawTarget& t, ScreenTrace& trace, const DeferredLine& line,
+                     const RowShare& rows) {
+  const auto& e = line.ends;
+  Segment g{Int{e[0]} + t.viewLeft, Int{e[1]} + t.viewTop, e[2],
+            Int{e[3]} + t.viewLeft, Int{e[4]} + t.viewTop, e[5]};
+  if constexpr (kShared) {
+    // Clipping never moves a point out of the rows between the line's ends,
+    // and no pixel is drawn outside the viewport's rows.
+    if (!rows.Any(std::max<Int>(std::min(g.y1, g.y2), t.viewTop),
+                  std::min<Int>(std::max(g.y1, g.y2), t.viewBottom))) {
+      return;
+    }
+  }
+  const Bounds view{t.viewLeft, t.viewTop, t.viewRight, t.viewBottom};
+  if (!Clip(view, g)) return;
+  Step(g, view, [&](Int k, Int px, Int py, Int pz, Int major) {
+    if (k < 1) return;  // the first point belongs to the previous segment
+    const bool drawn = line.style == 0   ? true
+                       : line.style == 2 ? Even(major)
+                                         : (k - 1) % 21 < 18;  // 18 drawn, 3 skipped
+    if (drawn && (!kShared || rows.Has(py))) {
+      DepthPixel(t, trace, line.pixel, line.depthTest, px, py, ClampDepth(pz));
+    }
+  });
+}
+
+}  // namespace
+
 void LineTo3(int x, int y, std::int32_t z) {
   RasterState& s = RasterNoWait();
   const bool coincide = s.curX == x && s.curY == y;
@@ -176,7 +209,14 @@ void LineTo3(int x, int y, std::int32_t z) {
   s.curZ = z;
   if (coincide) return;
   if (s.WriteMode == 0) {
-    DeferLine(line);
+    if (detail::deferredPending) {
+      DeferLine(line);  // after the faces still being drawn
+      return;
+    }
+    RasterState& r = Raster();
+    ScreenTrace trace;
+    DepthLinePixels<false>(TargetOf(r), trace, line, RowShare{});
+    ApplyTrace(r, trace);
     return;
   }
   RasterState& r = Raster();
@@ -190,27 +230,11 @@ void LineTo3(int x, int y, std::int32_t z) {
 
 void DrawDepthLine(const DrawTarget& t, ScreenTrace& trace, const DeferredLine& line,
                    const RowShare& rows) {
-  const auto& e = line.ends;
-  Segment g{Int{e[0]} + t.viewLeft, Int{e[1]} + t.viewTop, e[2],
-            Int{e[3]} + t.viewLeft, Int{e[4]} + t.viewTop, e[5]};
-  // Clipping never moves a point out of the rows between the line's ends,
-  // and no pixel is drawn outside the viewport's rows.
-  bool any = false;
-  rows.ForEachRun(std::max<Int>(std::min(g.y1, g.y2), t.viewTop),
-                  std::min<Int>(std::max(g.y1, g.y2), t.viewBottom),
-                  [&](Int, Int) { any = true; });
-  if (!any) return;
-  const Bounds view{t.viewLeft, t.viewTop, t.viewRight, t.viewBottom};
-  if (!Clip(view, g)) return;
-  Step(g, view, [&](Int k, Int px, Int py, Int pz, Int major) {
-    if (k < 1) return;  // the first point belongs to the previous segment
-    const bool drawn = line.style == 0   ? true
-                       : line.style == 2 ? Even(major)
-                                         : (k - 1) % 21 < 18;  // 18 drawn, 3 skipped
-    if (drawn && rows.Has(py)) {
-      DepthPixel(t, trace, line.pixel, line.depthTest, px, py, ClampDepth(pz));
-    }
-  });
+  if (rows.All()) {
+    DepthLinePixels<false>(t, trace, line, rows);
+  } else {
+    DepthLinePixels<true>(t, trace, line, rows);
+  }
 }
 
 void HSpanZ(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2) {
