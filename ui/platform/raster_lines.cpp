@@ -169,11 +169,8 @@ namespace {
 
 // The line's pixels; with kShared only those on the rows of `rows`.
 template <bool kShared>
-void DepthLinePixels(const DrawTarget& t, ScreenTrace& trace, const DeferredLine& line,
-                     const RowShare& rows) {
-  const auto& e = line.ends;
-  Segment g{Int{e[0]} + t.viewLeft, Int{e[1]} + t.viewTop, e[2],
-            Int{e[3]} + t.viewLeft, Int{e[4]} + t.viewTop, e[5]};
+void DepthSegment(const DrawTarget& t, ScreenTrace& trace, Segment g, std::uint32_t pixel,
+                  bool depthTest, int style, const RowShare& rows) {
   if constexpr (kShared) {
     // Clipping never moves a point out of the rows between the line's ends,
     // and no pixel is drawn outside the viewport's rows.
@@ -186,54 +183,60 @@ void DepthLinePixels(const DrawTarget& t, ScreenTrace& trace, const DeferredLine
   if (!Clip(view, g)) return;
   Step(g, view, [&](Int k, Int px, Int py, Int pz, Int major) {
     if (k < 1) return;  // the first point belongs to the previous segment
-    const bool drawn = line.style == 0   ? true
-                       : line.style == 2 ? Even(major)
-                                         : (k - 1) % 21 < 18;  // 18 drawn, 3 skipped
+    const bool drawn = style == 0   ? true
+                       : style == 2 ? Even(major)
+                                    : (k - 1) % 21 < 18;  // 18 drawn, 3 skipped
     if (drawn && (!kShared || rows.Has(py))) {
-      DepthPixel(t, trace, line.pixel, line.depthTest, px, py, ClampDepth(pz));
+      DepthPixel(t, trace, pixel, depthTest, px, py, ClampDepth(pz));
     }
   });
+}
+
+// The style a depth-tested line is drawn in: 0 solid, 2 dotted, 1 dashed.
+std::int8_t StyleCode(int lineStyle) {
+  return static_cast<std::int8_t>(lineStyle == 0 ? 0 : lineStyle == 2 ? 2 : 1);
 }
 
 }  // namespace
 
 void LineTo3(int x, int y, std::int32_t z) {
   RasterState& s = RasterNoWait();
-  const bool coincide = s.curX == x && s.curY == y;
-  const DeferredLine line{{s.curX, s.curY, s.curZ, x, y, z},
-                          s.colorPixel,
-                          s.depthTest,
-                          static_cast<std::int8_t>(s.LineStyle == 0 ? 0 : s.LineStyle == 2 ? 2 : 1)};
+  const int x1 = s.curX, y1 = s.curY;
+  const std::int32_t z1 = s.curZ;
   s.curX = x;
   s.curY = y;
   s.curZ = z;
-  if (coincide) return;
+  if (x1 == x && y1 == y) return;
+  const std::int8_t style = StyleCode(s.LineStyle);
   if (s.WriteMode == 0) {
     if (detail::deferredPending) {
-      DeferLine(line);  // after the faces still being drawn
+      // After the faces still being drawn.
+      DeferLine({{x1, y1, z1, x, y, z}, s.colorPixel, s.depthTest, style});
       return;
     }
-    RasterState& r = Raster();
     ScreenTrace trace;
-    DepthLinePixels<false>(TargetOf(r), trace, line, RowShare{});
-    ApplyTrace(r, trace);
+    DepthSegment<false>(TargetOf(s), trace, Absolute(s, x1, y1, z1, x, y, z), s.colorPixel,
+                        s.depthTest, style, RowShare{});
+    ApplyTrace(s, trace);
     return;
   }
   RasterState& r = Raster();
-  const auto& e = line.ends;
-  Segment g = Absolute(r, e[0], e[1], e[2], e[3], e[4], e[5]);
+  Segment g = Absolute(r, x1, y1, z1, x, y, z);
   if (!Clip(ViewportBounds(r), g)) return;
   Step(g, ViewportBounds(r), [&](Int k, Int px, Int py, Int, Int) {
-    if (k >= 1 && (line.style == 0 || k % 2 == 1)) XorPixel(r, px, py);
+    if (k >= 1 && (style == 0 || k % 2 == 1)) XorPixel(r, px, py);
   });
 }
 
 void DrawDepthLine(const DrawTarget& t, ScreenTrace& trace, const DeferredLine& line,
                    const RowShare& rows) {
+  const auto& e = line.ends;
+  const Segment g{Int{e[0]} + t.viewLeft, Int{e[1]} + t.viewTop, e[2],
+                  Int{e[3]} + t.viewLeft, Int{e[4]} + t.viewTop, e[5]};
   if (rows.All()) {
-    DepthLinePixels<false>(t, trace, line, rows);
+    DepthSegment<false>(t, trace, g, line.pixel, line.depthTest, line.style, rows);
   } else {
-    DepthLinePixels<true>(t, trace, line, rows);
+    DepthSegment<true>(t, trace, g, line.pixel, line.depthTest, line.style, rows);
   }
 }
 
