@@ -161,25 +161,25 @@ inline double Reciprocal(Int n) {
 // (a + ½)/dx lies at least ½/dx from every integer and has the same integer
 // part as a/dx; a·(1/dx) + ½/dx in doubles differs from it by less than 2⁻⁵¹
 // of its size, under ⅛/dx while a ≤ 2⁴⁸, so truncating it gives trunc(a/dx)
-// exactly. Every a is an integer below 2⁴⁸ and so exact in a double.
+// exactly. Every a is an integer below 2⁴⁸ and so exact in a double. A
+// falling depth is the mirror image: i·dz·(1/dx) − ½/dx truncates towards
+// zero to −trunc(a/dx), so the sign rides in the step and the half.
 class SpanDepths {
  public:
   SpanDepths(Int za, Int dz, Int dx, Int first)
       : za_(za),
-        negative_(dz < 0),
-        step_(static_cast<double>(dz < 0 ? -dz : dz)),
+        step_(static_cast<double>(dz)),
         product_(static_cast<double>(first) * step_),
         reciprocal_(Reciprocal(dx)),
-        half_(0.5 * reciprocal_) {}
+        half_(dz < 0 ? -0.5 * reciprocal_ : 0.5 * reciprocal_) {}
   Int operator()() {
     const Int q = static_cast<Int>(product_ * reciprocal_ + half_);
     product_ += step_;
-    return za_ + (negative_ ? -q : q);
+    return za_ + q;
   }
 
  private:
   Int za_;
-  bool negative_;
   double step_, product_, reciprocal_, half_;
 };
 

@@ -45,17 +45,18 @@ class EdgeWalk {
 
 // The same values from doubles: (i·|d| + ½)/h lies at least ½/h from every
 // integer and truncates to trunc(i·|d|/h); in doubles its error stays under
-// ⅛/h while i·|d| ≤ 2⁴⁸ (as for span depths), so the truncation is exact.
+// ⅛/h while i·|d| ≤ 2⁴⁸ (as for span depths), so the truncation is exact; a
+// falling value is the mirror image, (i·d − ½)/h truncated towards zero.
 // Usable when the edge's height times its largest difference is within that.
 class FastEdgeWalk {
  public:
-  FastEdgeWalk(const DepthPoint& a, const DepthPoint& b, Int y0)
-      : ax_(a.x), az_(a.z), xNegative_(b.x < a.x), zNegative_(b.z < a.z) {
+  FastEdgeWalk(const DepthPoint& a, const DepthPoint& b, Int y0) : ax_(a.x), az_(a.z) {
     const Int h = b.y == a.y ? 1 : Int{b.y} - a.y;
     reciprocal_ = spans::Reciprocal(h);
-    half_ = 0.5 * reciprocal_;
-    xStep_ = static_cast<double>(xNegative_ ? Int{a.x} - b.x : Int{b.x} - a.x);
-    zStep_ = static_cast<double>(zNegative_ ? Int{a.z} - b.z : Int{b.z} - a.z);
+    xStep_ = static_cast<double>(Int{b.x} - a.x);
+    zStep_ = static_cast<double>(Int{b.z} - a.z);
+    xHalf_ = b.x < a.x ? -0.5 * reciprocal_ : 0.5 * reciprocal_;
+    zHalf_ = b.z < a.z ? -0.5 * reciprocal_ : 0.5 * reciprocal_;
     const auto i0 = static_cast<double>(y0 - a.y);
     xProduct_ = i0 * xStep_;
     zProduct_ = i0 * zStep_;
@@ -66,8 +67,12 @@ class FastEdgeWalk {
     const Int d = std::max(dx < 0 ? -dx : dx, dz < 0 ? -dz : dz);
     return h <= kLimit && d <= kLimit && static_cast<__int128>(h) * d <= kLimit;
   }
-  Int X() const { return static_cast<int>(ax_ + Apply(xProduct_, xNegative_)); }
-  Int Z() const { return static_cast<std::int32_t>(az_ + Apply(zProduct_, zNegative_)); }
+  Int X() const {
+    return static_cast<int>(ax_ + static_cast<Int>(xProduct_ * reciprocal_ + xHalf_));
+  }
+  Int Z() const {
+    return static_cast<std::int32_t>(az_ + static_cast<Int>(zProduct_ * reciprocal_ + zHalf_));
+  }
   void Next() {
     xProduct_ += xStep_;
     zProduct_ += zStep_;
@@ -75,13 +80,8 @@ class FastEdgeWalk {
 
  private:
   static constexpr Int kLimit = Int{1} << 48;
-  Int Apply(double product, bool negative) const {
-    const Int q = static_cast<Int>(product * reciprocal_ + half_);
-    return negative ? -q : q;
-  }
   Int ax_, az_;
-  bool xNegative_, zNegative_;
-  double reciprocal_ = 1.0, half_ = 0.5;
+  double reciprocal_ = 1.0, xHalf_ = 0.5, zHalf_ = 0.5;
   double xStep_ = 0, zStep_ = 0, xProduct_ = 0, zProduct_ = 0;
 };
 
