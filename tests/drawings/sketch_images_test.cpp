@@ -16,13 +16,11 @@
 #include "graphics/view_state.h"
 #include "graphics/window_layout.h"
 #include "sketch_fixture.h"
+#include "support/headless_screen.h"
 #include "support/reference_image.h"
-#include "ui/platform/headless_backend.h"
 #include "ui/platform/input_state.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/raster_state.h"
-#include "ui/platform/stroke_font.h"
-#include "ui/platform/window.h"
 
 namespace {
 
@@ -42,13 +40,7 @@ class SketchImageTest : public SketchTest {
  protected:
   void SetUp() override {
     SketchTest::SetUp();
-    platform::BindHeadlessDevice(kWidth, kHeight);
-    platform::ResetInputState();
-    platform::ResetRasterState(kWidth, kHeight);
-    platform::InitDevice();
-    platform::OpenWindow();
-    platform::ResetFrameBuffer();
-    platform::InitStrokeFont();
+    kelmira::test_support::StartHeadlessScreen(kWidth, kHeight);
     graphics::ResetDrawingSettings();
     graphics::ResetOutputHooks();
     graphics::ResetWorldPen();

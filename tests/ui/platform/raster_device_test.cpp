@@ -17,6 +17,31 @@ namespace {
 
 using RasterDeviceTest = HeadlessTest;
 
+// The stepping rule written out: each pixel and depth of a line from
+// (x1, y1, z1) to (x2, y2, z2) after its first point, stepped along the major
+// axis from the end with the smaller major coordinate with truncating division.
+struct RuleStep {
+  int x, y;
+  std::int32_t z;
+};
+std::vector<RuleStep> RuleSteps(int x1, int y1, std::int32_t z1, int x2, int y2,
+                                std::int32_t z2) {
+  const int dx = x2 - x1, dy = y2 - y1;
+  const bool xMajor = std::abs(dx) >= std::abs(dy) && dx != 0;
+  const bool swapped = xMajor ? dx < 0 : dy < 0;
+  const int sx = swapped ? x2 : x1, sy = swapped ? y2 : y1;
+  const std::int64_t sz = swapped ? z2 : z1, ez = swapped ? z1 : z2;
+  const int n = xMajor ? std::abs(dx) : std::abs(dy);
+  const int dMinor = xMajor ? (swapped ? -dy : dy) : (swapped ? -dx : dx);
+  std::vector<RuleStep> steps;
+  for (int i = 0; i <= n; ++i) {
+    if (swapped ? i == n : i == 0) continue;  // the first point is not drawn
+    steps.push_back({xMajor ? sx + i : sx + i * dMinor / n, xMajor ? sy + i * dMinor / n : sy + i,
+                     static_cast<std::int32_t>(sz + i * (ez - sz) / n)});
+  }
+  return steps;
+}
+
 constexpr std::uint32_t Rgb(int r, int g, int b) {
   return static_cast<std::uint32_t>(r << 16 | g << 8 | b);
 }
@@ -167,21 +192,9 @@ TEST_F(RasterDeviceTest, SteppedPixelsAndDepthsMatchTruncatingDivisionOnRandomLi
     if (x1 == x2 && y1 == y2) continue;
     MoveTo3(x1, y1, z1);
     LineTo3(x2, y2, z2);
-    const int dx = x2 - x1, dy = y2 - y1;
-    const bool xMajor = std::abs(dx) >= std::abs(dy) && dx != 0;
-    const bool swapped = xMajor ? dx < 0 : dy < 0;
-    const int sx = swapped ? x2 : x1, sy = swapped ? y2 : y1;
-    const std::int64_t sz = swapped ? z2 : z1, ez = swapped ? z1 : z2;
-    const int n = xMajor ? std::abs(dx) : std::abs(dy);
-    const int dMinor = xMajor ? (swapped ? -dy : dy) : (swapped ? -dx : dx);
     int lit = 0;
-    for (int i = 0; i <= n; ++i) {
-      const int x = xMajor ? sx + i : sx + i * dMinor / n;
-      const int y = xMajor ? sy + i * dMinor / n : sy + i;
-      const std::int64_t z = sz + i * (ez - sz) / n;
-      const bool first = swapped ? i == n : i == 0;
-      if (first) continue;
-      ASSERT_EQ(Depth(x, y), z) << "trial " << trial << " step " << i;
+    for (const RuleStep& step : RuleSteps(x1, y1, z1, x2, y2, z2)) {
+      ASSERT_EQ(Depth(step.x, step.y), step.z) << "trial " << trial << " step " << lit;
       ++lit;
     }
     int counted = 0;
@@ -214,21 +227,10 @@ TEST_F(RasterDeviceTest, OverlappingDepthLinesFollowTheSteppingRulePixelByPixel)
     MoveTo3(x1, y1, z1);
     LineTo3(x2, y2, z2);
     if (x1 == x2 && y1 == y2) continue;
-    const int dx = x2 - x1, dy = y2 - y1;
-    const bool xMajor = std::abs(dx) >= std::abs(dy) && dx != 0;
-    const bool swapped = xMajor ? dx < 0 : dy < 0;
-    const int sx = swapped ? x2 : x1, sy = swapped ? y2 : y1;
-    const std::int64_t sz = swapped ? z2 : z1, ez = swapped ? z1 : z2;
-    const int n = xMajor ? std::abs(dx) : std::abs(dy);
-    const int dMinor = xMajor ? (swapped ? -dy : dy) : (swapped ? -dx : dx);
-    for (int i = 0; i <= n; ++i) {
-      if (swapped ? i == n : i == 0) continue;  // the first point is not drawn
-      const int x = xMajor ? sx + i : sx + i * dMinor / n;
-      const int y = xMajor ? sy + i * dMinor / n : sy + i;
-      const auto z = static_cast<std::int32_t>(sz + i * (ez - sz) / n);
-      const std::size_t at = static_cast<std::size_t>(y * kWidth + x);
-      if (depth[at] > z) continue;
-      depth[at] = z;
+    for (const RuleStep& step : RuleSteps(x1, y1, z1, x2, y2, z2)) {
+      const std::size_t at = static_cast<std::size_t>(step.y * kWidth + step.x);
+      if (depth[at] > step.z) continue;
+      depth[at] = step.z;
       colour[at] = Pixel(c);
       if (through) screen[at] = Pixel(c);
     }
