@@ -97,19 +97,26 @@ class Worker {
     roundStart_ = Clock::now();
   }
 
-  void Push(const Operation& op) {
+  // Fills the next slot of the ring in place with `fill(T&)`: building the
+  // operation elsewhere and copying it in would read back fields just stored
+  // in pieces, which stalls until those stores are done.
+  template <class T, class Fill>
+  void Push(Fill fill) {
     // The worker's position is read only when the ring looks full from the
     // last reading: reading it each time would pull its cache line across.
     if (written_ - seenDone_ >= kRingSize) {
-      Publish();
+      PublishBeforeWaiting();
       WaitFor([&] { return written_ - done_.load(std::memory_order_acquire) < kRingSize; });
       seenDone_ = done_.load(std::memory_order_acquire);
     }
-    ring_[written_ % kRingSize] = op;
+    Operation& slot = ring_[written_ % kRingSize];
+    T* op = std::get_if<T>(&slot);
+    if (op == nullptr) op = &slot.template emplace<T>();
+    fill(*op);
     ++written_;
     if (written_ % kPublishEvery == 0) Publish();
     // This thread's own rows, at once (none above the client area).
-    if (mainBands_ > 0) Draw(op, written_ - 1, mainRows_, main_);
+    if (mainBands_ > 0) Draw(slot, written_ - 1, mainRows_, main_);
   }
 
   void NotePenSet() { penSetAt_ = written_; }
@@ -120,7 +127,7 @@ class Worker {
   // round's screen-side results in the state.
   void Finish(RasterState& s) {
     const Clock::time_point finishing = Clock::now();
-    Publish();
+    PublishBeforeWaiting();
     WaitUntil([&] { return done_.load(std::memory_order_acquire) == written_; });
     Rebalance(finishing);
     // The pen of the later operation that drew to the screen, unless the
@@ -140,12 +147,28 @@ class Worker {
   }
 
  private:
+  // On the way: a plain release store, and the worker woken if it is seen
+  // asleep. A full barrier here would wait for every operation just written
+  // to reach the other core. The flag may be read before the store is
+  // visible, so a worker falling asleep just then can be missed; it is
+  // woken by a later publication, and always by the one made before this
+  // thread waits.
   void Publish() {
+    published_.store(written_, std::memory_order_release);
+    if (workerSleeping_.load(std::memory_order_relaxed)) Wake();
+  }
+
+  // Before this thread waits for the worker: the worker stores its flag
+  // before it looks at the position; this side stores the position before it
+  // looks at the flag, so one of them sees the other.
+  void PublishBeforeWaiting() {
     published_.store(written_, std::memory_order_seq_cst);
-    if (workerSleeping_.load(std::memory_order_seq_cst)) {
-      std::lock_guard lock(mutex_);
-      workReady_.notify_one();
-    }
+    if (workerSleeping_.load(std::memory_order_seq_cst)) Wake();
+  }
+
+  void Wake() {
+    std::lock_guard lock(mutex_);
+    workReady_.notify_one();
   }
 
   template <class Ready>
@@ -288,42 +311,52 @@ Worker& TheWorker() {
 
 bool deferring = true;
 
-template <class Op>
-void Defer(const Op& op) {
+template <class T, class Fill>
+void Defer(Fill fill) {
   RasterState& s = RasterNoWait();
   Worker& worker = TheWorker();
   if (!detail::deferredPending) {
     worker.Begin(s);
     detail::deferredPending = true;
   }
-  worker.Push(op);
+  worker.Push<T>(fill);
 }
 
 }  // namespace
 
-void DeferLine(const DeferredLine& line) {
-  // A line starts no round of its own: handing one over costs this thread
-  // about what drawing it does, so lines are drawn at once unless faces are
-  // pending, which they must follow.
-  if (!deferring || !detail::deferredPending) {
+void DeferLine(int x1, int y1, std::int32_t z1, int x2, int y2, std::int32_t z2,
+               std::uint32_t pixel, bool depthTest, std::int8_t style) {
+  const auto fill = [&](DeferredLine& line) {
+    line.ends = {x1, y1, z1, x2, y2, z2};
+    line.pixel = pixel;
+    line.depthTest = depthTest;
+    line.style = style;
+  };
+  if (!deferring) {
     RasterState& s = Raster();
+    DeferredLine line;
+    fill(line);
     ScreenTrace trace;
     DrawDepthLine(TargetOf(s), trace, line);
     ApplyTrace(s, trace);
     return;
   }
-  Defer(line);
+  Defer<DeferredLine>(fill);
 }
 
-void DeferTriangle(const DeferredTriangle& triangle) {
+void DeferTriangle(DepthPoint a, DepthPoint b, DepthPoint c, std::uint32_t pixel, int maxY) {
   if (!deferring) {
     RasterState& s = Raster();
     ScreenTrace trace;
-    DrawTriangleSpans(TargetOf(s), trace, triangle.pixel, triangle.maxY, triangle.corners);
+    DrawTriangleSpans(TargetOf(s), trace, pixel, maxY, {a, b, c});
     ApplyTrace(s, trace);
     return;
   }
-  Defer(triangle);
+  Defer<DeferredTriangle>([&](DeferredTriangle& triangle) {
+    triangle.corners = {a, b, c};
+    triangle.pixel = pixel;
+    triangle.maxY = maxY;
+  });
 }
 
 void NotePenSet() {

@@ -32,11 +32,12 @@ struct DeferredTriangle {
   int maxY = 0;
 };
 
-// Hand an operation to the worker (the program's thread only). Filled
-// triangles start a round of deferred drawing; a line is handed over only
-// while one is pending and drawn at once otherwise.
-void DeferLine(const DeferredLine& line);
-void DeferTriangle(const DeferredTriangle& triangle);
+// Hand an operation to the worker (the program's thread only); the first
+// starts a round of deferred drawing. The line's points are drawing
+// coordinates; see DeferredLine.
+void DeferLine(int x1, int y1, std::int32_t z1, int x2, int y2, std::int32_t z2,
+               std::uint32_t pixel, bool depthTest, std::int8_t style);
+void DeferTriangle(DepthPoint a, DepthPoint b, DepthPoint c, std::uint32_t pixel, int maxY);
 
 // The current pen was set by the program's thread (SetColor): a later
 // pending operation's pen is the one the screen side is left with, an earlier

@@ -209,15 +209,7 @@ void LineTo3(int x, int y, std::int32_t z) {
   if (x1 == x && y1 == y) return;
   const std::int8_t style = StyleCode(s.LineStyle);
   if (s.WriteMode == 0) {
-    if (detail::deferredPending) {
-      // After the faces still being drawn.
-      DeferLine({{x1, y1, z1, x, y, z}, s.colorPixel, s.depthTest, style});
-      return;
-    }
-    ScreenTrace trace;
-    DepthSegment<false>(TargetOf(s), trace, Absolute(s, x1, y1, z1, x, y, z), s.colorPixel,
-                        s.depthTest, style, RowShare{});
-    ApplyTrace(s, trace);
+    DeferLine(x1, y1, z1, x, y, z, s.colorPixel, s.depthTest, style);
     return;
   }
   RasterState& r = Raster();

@@ -9,24 +9,40 @@
 #include "ui/platform/raster_state.h"
 #include "ui/platform/software_raster.h"
 #include "ui/platform/triangle_spans.h"
+#include "ui/platform/wide_triangle_rows.h"
 
 namespace platform::software {
 
+namespace {
+
+bool wideRows = true;
+
+}  // namespace
+
+void SetWideTriangleRows(bool on) {
+  FinishDeferredDrawing();
+  wideRows = on;
+}
+
 void DrawTriangleSpans(const DrawTarget& target, ScreenTrace& trace, std::uint32_t pixel, int maxY,
                        std::array<DepthPoint, 3> v, const RowShare& rows) {
+  if (wideRows && WideTriangleRowsAvailable()) {
+    DrawTriangleSpansWide(target, trace, pixel, maxY, v, rows);
+    return;
+  }
   // A copy the compiler can keep in registers: the buffers written below
   // could otherwise alias its fields.
   const DrawTarget t = target;
-  auto draw = [&](std::int64_t y, std::int64_t x1, std::int64_t z1, std::int64_t x2,
-                  std::int64_t z2) {
-    spans::RowSpan(t, trace, pixel, x1 + t.viewLeft, y + t.viewTop, z1, x2 + t.viewLeft, z2);
-  };
-  ForEachTriangleRow(t, maxY, v, draw, rows);
+  ForEachTriangleRun(t, maxY, v, rows,
+                     [&](const DepthPoint& a, const DepthPoint& b, const DepthPoint& c,
+                         std::int64_t firstRow, std::int64_t lastRow, bool fast) {
+                       DrawRowsOneByOne(t, trace, pixel, a, b, c, firstRow, lastRow, fast);
+                     });
 }
 
 void FillTriangleZ(DepthPoint a, DepthPoint b, DepthPoint c) {
   const int maxY = Ops().GetMaxY();
-  DeferTriangle({{a, b, c}, RasterNoWait().colorPixel, maxY});
+  DeferTriangle(a, b, c, RasterNoWait().colorPixel, maxY);
 }
 
 }  // namespace platform::software

@@ -48,48 +48,64 @@ class EdgeWalk {
 // ⅛/h while i·|d| ≤ 2⁴⁸ (as for span depths), so the truncation is exact; a
 // falling value is the mirror image, (i·d − ½)/h truncated towards zero.
 // Usable when the edge's height times its largest difference is within that.
-class FastEdgeWalk {
- public:
-  FastEdgeWalk(const DepthPoint& a, const DepthPoint& b, Int y0) : ax_(a.x), az_(a.z) {
+// These are the edge's constants; row y has i = y − ay.
+struct EdgeSlopes {
+  Int ax = 0, az = 0, ay = 0;
+  double reciprocal = 1.0, xStep = 0, zStep = 0, xHalf = 0.5, zHalf = 0.5;
+
+  static EdgeSlopes Of(const DepthPoint& a, const DepthPoint& b) {
+    EdgeSlopes e;
     const Int h = b.y == a.y ? 1 : Int{b.y} - a.y;
-    reciprocal_ = spans::Reciprocal(h);
-    xStep_ = static_cast<double>(Int{b.x} - a.x);
-    zStep_ = static_cast<double>(Int{b.z} - a.z);
-    xHalf_ = b.x < a.x ? -0.5 * reciprocal_ : 0.5 * reciprocal_;
-    zHalf_ = b.z < a.z ? -0.5 * reciprocal_ : 0.5 * reciprocal_;
-    const auto i0 = static_cast<double>(y0 - a.y);
-    xProduct_ = i0 * xStep_;
-    zProduct_ = i0 * zStep_;
+    e.ax = a.x;
+    e.az = a.z;
+    e.ay = a.y;
+    e.reciprocal = spans::Reciprocal(h);
+    e.xStep = static_cast<double>(Int{b.x} - a.x);
+    e.zStep = static_cast<double>(Int{b.z} - a.z);
+    e.xHalf = b.x < a.x ? -0.5 * e.reciprocal : 0.5 * e.reciprocal;
+    e.zHalf = b.z < a.z ? -0.5 * e.reciprocal : 0.5 * e.reciprocal;
+    return e;
   }
-  static bool Fits(const DepthPoint& a, const DepthPoint& b) {
+  static bool Fit(const DepthPoint& a, const DepthPoint& b) {
     const Int h = b.y == a.y ? 1 : Int{b.y} - a.y;
     const Int dx = Int{b.x} - a.x, dz = Int{b.z} - a.z;
     const Int d = std::max(dx < 0 ? -dx : dx, dz < 0 ? -dz : dz);
     return h <= kLimit && d <= kLimit && static_cast<__int128>(h) * d <= kLimit;
   }
-  Int X() const {
-    return static_cast<int>(ax_ + static_cast<Int>(xProduct_ * reciprocal_ + xHalf_));
-  }
-  Int Z() const {
-    return static_cast<std::int32_t>(az_ + static_cast<Int>(zProduct_ * reciprocal_ + zHalf_));
-  }
-  void Next() {
-    xProduct_ += xStep_;
-    zProduct_ += zStep_;
-  }
 
  private:
   static constexpr Int kLimit = Int{1} << 48;
-  Int ax_, az_;
-  double reciprocal_ = 1.0, xHalf_ = 0.5, zHalf_ = 0.5;
-  double xStep_ = 0, zStep_ = 0, xProduct_ = 0, zProduct_ = 0;
+};
+
+class FastEdgeWalk {
+ public:
+  FastEdgeWalk(const DepthPoint& a, const DepthPoint& b, Int y0) : e_(EdgeSlopes::Of(a, b)) {
+    const auto i0 = static_cast<double>(y0 - a.y);
+    xProduct_ = i0 * e_.xStep;
+    zProduct_ = i0 * e_.zStep;
+  }
+  Int X() const {
+    return static_cast<int>(e_.ax + static_cast<Int>(xProduct_ * e_.reciprocal + e_.xHalf));
+  }
+  Int Z() const {
+    return static_cast<std::int32_t>(e_.az +
+                                     static_cast<Int>(zProduct_ * e_.reciprocal + e_.zHalf));
+  }
+  void Next() {
+    xProduct_ += e_.xStep;
+    zProduct_ += e_.zStep;
+  }
+
+ private:
+  EdgeSlopes e_;
+  double xProduct_ = 0, zProduct_ = 0;
 };
 
 // Walks the rows of a sorted triangle with one kind of edge walk; each row
 // goes to sink(y, x1, z1, x2, z2) in drawing coordinates, rows in order.
 template <class Walk, class Sink>
 void WalkRows(const DepthPoint& a, const DepthPoint& b, const DepthPoint& c, Int firstRow,
-              Int lastRow, Sink& sink) {
+              Int lastRow, const Sink& sink) {
   const auto walk = [&](Walk& edge, Walk& along, Int from, Int to) {
     for (Int y = from; y <= to; ++y) {
       sink(y, edge.X(), edge.Z(), along.X(), along.Z());
@@ -117,12 +133,14 @@ void WalkRows(const DepthPoint& a, const DepthPoint& b, const DepthPoint& c, Int
 
 }  // namespace triangle_rows
 
-// The rows of triangle v that can draw anything in target t, rows kept
-// within 0 … maxY and, of those, the ones in `rows`: sink(y, x1, z1, x2, z2)
-// for each, top row first, with y and x in drawing coordinates.
-template <class Sink>
-void ForEachTriangleRow(const DrawTarget& t, int maxY, std::array<DepthPoint, 3> v, Sink& sink,
-                        const RowShare& rows = {}) {
+// The runs of rows of triangle v that can draw anything in target t, rows
+// kept within 0 … maxY and, of those, the ones in `rows`: run(a, b, c,
+// firstRow, lastRow, fast) for each, top run first, with the corners sorted
+// by y and rows in drawing coordinates; `fast` tells that every edge fits
+// EdgeSlopes.
+template <class Run>
+void ForEachTriangleRun(const DrawTarget& t, int maxY, std::array<DepthPoint, 3> v,
+                        const RowShare& rows, Run run) {
   using triangle_rows::Int;
   if (std::all_of(v.begin(), v.end(), [](const DepthPoint& p) { return p.y < 0; })) return;
   if (std::all_of(v.begin(), v.end(), [&](const DepthPoint& p) { return p.y > maxY; })) return;
@@ -141,25 +159,33 @@ void ForEachTriangleRow(const DrawTarget& t, int maxY, std::array<DepthPoint, 3>
   if (v[1].y < v[0].y) std::swap(v[0], v[1]);
   if (v[2].y < v[1].y) std::swap(v[1], v[2]);
   if (v[1].y < v[0].y) std::swap(v[0], v[1]);
-  const DepthPoint& a = v[0];
-  const DepthPoint& b = v[1];
-  const DepthPoint& c = v[2];
-  const Int firstRow = clippedTop;
-  const Int lastRow = clippedBottom;
-  using triangle_rows::EdgeWalk;
-  using triangle_rows::FastEdgeWalk;
-  const bool fast =
-      FastEdgeWalk::Fits(a, b) && FastEdgeWalk::Fits(b, c) && FastEdgeWalk::Fits(a, c);
+  using triangle_rows::EdgeSlopes;
+  const bool fast = EdgeSlopes::Fit(v[0], v[1]) && EdgeSlopes::Fit(v[1], v[2]) &&
+                    EdgeSlopes::Fit(v[0], v[2]);
   // Each run of this thread's rows walked from its own first row.
-  rows.ForEachRun(firstRow + t.viewTop, lastRow + t.viewTop, [&](Int low, Int high) {
-    if (fast) {
-      triangle_rows::WalkRows<FastEdgeWalk>(a, b, c, low - t.viewTop, high - t.viewTop, sink);
-    } else {
-      triangle_rows::WalkRows<EdgeWalk>(a, b, c, low - t.viewTop, high - t.viewTop, sink);
-    }
+  rows.ForEachRun(clippedTop + t.viewTop, clippedBottom + t.viewTop, [&](Int low, Int high) {
+    run(v[0], v[1], v[2], low - t.viewTop, high - t.viewTop, fast);
   });
 }
 
+// Rows firstRow … lastRow of the sorted triangle a, b, c, each drawn as
+// RowSpan draws a span, one after the other.
+inline void DrawRowsOneByOne(const DrawTarget& t, ScreenTrace& trace, std::uint32_t pixel,
+                             const DepthPoint& a, const DepthPoint& b, const DepthPoint& c,
+                             std::int64_t firstRow, std::int64_t lastRow, bool fast) {
+  using triangle_rows::Int;
+  const auto draw = [&](Int y, Int x1, Int z1, Int x2, Int z2) {
+    spans::RowSpan(t, trace, pixel, x1 + t.viewLeft, y + t.viewTop, z1, x2 + t.viewLeft, z2);
+  };
+  if (fast) {
+    triangle_rows::WalkRows<triangle_rows::FastEdgeWalk>(a, b, c, firstRow, lastRow, draw);
+  } else {
+    triangle_rows::WalkRows<triangle_rows::EdgeWalk>(a, b, c, firstRow, lastRow, draw);
+  }
+}
+
+// Triangle v's spans in target t (the rows in `rows` only), as FillTriangleZ
+// in raster_device.h has them.
 void DrawTriangleSpans(const DrawTarget& t, ScreenTrace& trace, std::uint32_t pixel, int maxY,
                        std::array<DepthPoint, 3> v, const RowShare& rows = {});
 

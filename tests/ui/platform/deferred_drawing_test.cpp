@@ -16,17 +16,10 @@ namespace platform::testing {
 namespace {
 
 struct Result {
-  std::vector<std::uint32_t> colour;
-  std::vector<std::int32_t> depth;
-  std::vector<std::uint32_t> screen;
-  std::uint32_t pen = 0;
-  int dirty[4] = {};
+  RasterSnapshot drawn;
   std::vector<std::uint32_t> penSeen;  // the pen each screen-only line drew with
 
-  bool operator==(const Result& o) const {
-    return colour == o.colour && depth == o.depth && screen == o.screen && pen == o.pen &&
-           std::equal(dirty, dirty + 4, o.dirty) && penSeen == o.penSeen;
-  }
+  bool operator==(const Result& o) const { return drawn == o.drawn && penSeen == o.penSeen; }
 };
 
 class DeferredDrawingTest : public HeadlessTest {
@@ -81,15 +74,7 @@ class DeferredDrawingTest : public HeadlessTest {
         r.penSeen.push_back(Raster().penPixel);
       }
     }
-    const RasterState& s = Raster();
-    const std::size_t pixels = static_cast<std::size_t>(kWidth) * height;
-    r.colour.assign(s.ColorBuffer.data(), s.ColorBuffer.data() + pixels);
-    r.depth.assign(s.DepthBuffer.data(), s.DepthBuffer.data() + pixels);
-    r.screen.assign(s.screen.pixels.begin(), s.screen.pixels.end());
-    r.pen = s.penPixel;
-    const int dirty[4] = {s.screen.dirtyLeft, s.screen.dirtyTop, s.screen.dirtyRight,
-                          s.screen.dirtyBottom};
-    std::copy(dirty, dirty + 4, r.dirty);
+    r.drawn = TakeRasterSnapshot();
     return r;
   }
 };
@@ -102,8 +87,8 @@ TEST_F(DeferredDrawingTest, WorkerDrawsWhatImmediateDrawingDraws) {
     const Result deferred = Draw(true, seed, count);
     EXPECT_TRUE(deferred == atOnce) << "seed " << seed;
     // The scene really drew something.
-    EXPECT_NE(std::count(atOnce.colour.begin(), atOnce.colour.end(), 0u),
-              static_cast<long>(atOnce.colour.size()))
+    EXPECT_NE(std::count(atOnce.drawn.colour.begin(), atOnce.drawn.colour.end(), 0u),
+              static_cast<long>(atOnce.drawn.colour.size()))
         << "seed " << seed;
   }
 }

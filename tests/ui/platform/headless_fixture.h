@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "ui/platform/headless_backend.h"
 #include "ui/platform/input_state.h"
@@ -13,6 +15,36 @@
 #include "ui/platform/window.h"
 
 namespace platform::testing {
+
+// Everything depth-tested drawing leaves behind: both buffers, the screen,
+// the pen the screen side is left with and the changed box.
+struct RasterSnapshot {
+  std::vector<std::uint32_t> colour;
+  std::vector<std::int32_t> depth;
+  std::vector<std::uint32_t> screen;
+  std::uint32_t pen = 0;
+  int dirty[4] = {};
+
+  bool operator==(const RasterSnapshot& o) const {
+    return colour == o.colour && depth == o.depth && screen == o.screen && pen == o.pen &&
+           std::equal(dirty, dirty + 4, o.dirty);
+  }
+};
+
+// Taken after any pending drawing has ended.
+inline RasterSnapshot TakeRasterSnapshot() {
+  const RasterState& s = Raster();
+  RasterSnapshot r;
+  const std::size_t pixels = static_cast<std::size_t>(s.width) * s.height;
+  r.colour.assign(s.ColorBuffer.data(), s.ColorBuffer.data() + pixels);
+  r.depth.assign(s.DepthBuffer.data(), s.DepthBuffer.data() + pixels);
+  r.screen.assign(s.screen.pixels.begin(), s.screen.pixels.end());
+  r.pen = s.penPixel;
+  const int dirty[4] = {s.screen.dirtyLeft, s.screen.dirtyTop, s.screen.dirtyRight,
+                        s.screen.dirtyBottom};
+  std::copy(dirty, dirty + 4, r.dirty);
+  return r;
+}
 
 class HeadlessTest : public ::testing::Test {
  public:

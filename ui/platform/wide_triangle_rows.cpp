@@ -1,0 +1,238 @@
+// Filled triangles eight rows at a time; see wide_triangle_rows.h.
+//
+// For a group of eight rows of one half of a triangle the two edges' ends
+// are computed together, then each span's set-up as RowSpan makes it
+// (clamping, ordering, the buffer row, the reciprocal of the width), then
+// each span's pixels eight at a time under a mask: the depths of eight
+// pixels, their test against the buffer and the masked stores. The values
+// are those of the row-by-row routine: the edge and depth quotients come
+// from the same products of exact integers in doubles, whose truncation is
+// exact whether or not the multiply and add are fused (the error bound in
+// triangle_spans.h and depth_spans.h holds either way).
+//
+// Only the routines below that are marked for the wider instruction set use
+// it; there is no pragma over the file, so nothing inline from the headers is
+// compiled for it here and then picked by the linker for other callers.
+#include "ui/platform/wide_triangle_rows.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+
+#include "ui/platform/triangle_spans.h"
+
+// GCC 12 warns of the deliberately undefined "pass-through" operand inside
+// its own conversion, minimum and maximum intrinsics once they are inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
+namespace platform::software {
+
+namespace {
+
+using Int = std::int64_t;
+using triangle_rows::EdgeSlopes;
+
+constexpr int kLanes = 8;
+
+// Lanes 0 … count − 1.
+unsigned FirstLanes(Int count) { return count >= kLanes ? 0xFFu : (1u << count) - 1u; }
+
+// Each run of set bits of a pixel mask, as one screen run.
+void ScreenRuns(const DrawTarget& t, ScreenTrace& trace, unsigned bits, Int x, Int y,
+                std::uint32_t pixel) {
+  while (bits != 0) {
+    const int start = __builtin_ctz(bits);
+    const int length = __builtin_ctz(~(bits >> start));
+    spans::ScreenRun(t, trace, x + start, x + start + length - 1, y, pixel);
+    bits &= ~(((1u << length) - 1u) << start);
+  }
+}
+
+// A span's pixels low … high of a buffer row, eight at a time: pixel x has
+// depth depthBase + trunc(((first + x − low)·step)·reciprocal + half).
+struct WideSpan {
+  Int row = 0, rowBase = 0, low = 0, high = 0, first = 0, depthBase = 0;
+  double step = 0, reciprocal = 0, half = 0;
+};
+
+[[gnu::target("avx512f,avx512dq,avx512vl"), gnu::always_inline]] inline void DrawWideSpan(const DrawTarget& t,
+                                                               ScreenTrace& trace,
+                                                               std::uint32_t pixel,
+                                                               const WideSpan& s) {
+  std::int32_t* const depths = t.depth + s.rowBase;
+  std::uint32_t* const colours = t.colour + s.rowBase;
+  const __m512i lane = _mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0);
+  const __m512d step = _mm512_set1_pd(s.step);
+  const __m512d reciprocal = _mm512_set1_pd(s.reciprocal);
+  const __m512d half = _mm512_set1_pd(s.half);
+  const __m512i depthBase = _mm512_set1_epi64(s.depthBase);
+  const __m256i colour = _mm256_set1_epi32(static_cast<int>(pixel));
+  for (Int x = s.low; x <= s.high; x += kLanes) {
+    const auto inSpan = static_cast<__mmask8>(FirstLanes(s.high - x + 1));
+    const __m512i i = _mm512_add_epi64(_mm512_set1_epi64(s.first + (x - s.low)), lane);
+    const __m512d product = _mm512_mul_pd(_mm512_cvtepi64_pd(i), step);
+    const __m512d quotient = _mm512_add_pd(_mm512_mul_pd(product, reciprocal), half);
+    const __m512i depth = _mm512_add_epi64(depthBase, _mm512_cvttpd_epi64(quotient));
+    const __m512i old = _mm512_cvtepi32_epi64(_mm256_maskz_loadu_epi32(inSpan, depths + x));
+    const __mmask8 nearer = _mm512_mask_cmpgt_epi64_mask(inSpan, depth, old);
+    // Saturating: the depth kept is clamped to 32 bits as ClampDepth does.
+    _mm256_mask_storeu_epi32(depths + x, nearer, _mm512_cvtsepi64_epi32(depth));
+    _mm256_mask_storeu_epi32(colours + x, nearer, colour);
+    if (t.drawThrough) ScreenRuns(t, trace, nearer, x, s.row, pixel);
+  }
+}
+
+// An edge's x or depth for eight rows i as FastEdgeWalk gives it: base +
+// trunc((i·step)·reciprocal + half), truncated to 32 bits.
+[[gnu::target("avx512f,avx512dq,avx512vl"), gnu::always_inline]] inline __m512i EdgeValues(
+    __m512d i, double step, double reciprocal, double half, Int base) {
+  const __m512d product = _mm512_mul_pd(i, _mm512_set1_pd(step));
+  const __m512d quotient =
+      _mm512_add_pd(_mm512_mul_pd(product, _mm512_set1_pd(reciprocal)), _mm512_set1_pd(half));
+  const __m512i sum = _mm512_add_epi64(_mm512_set1_epi64(base), _mm512_cvttpd_epi64(quotient));
+  return _mm512_cvtepi32_epi64(_mm512_cvtepi64_epi32(sum));
+}
+
+// Rows from … to (drawing coordinates, all within the viewport and the client
+// area) of one half of a triangle, between `edge` (x1, z1) and `along` (x2,
+// z2), each drawn as RowSpan draws its span.
+[[gnu::target("avx512f,avx512dq,avx512vl")]] void DrawWideHalf(const DrawTarget& t,
+                                                               ScreenTrace& trace,
+                                                               std::uint32_t pixel,
+                                                               const EdgeSlopes& edge,
+                                                               const EdgeSlopes& along, Int from,
+                                                               Int to) {
+  const __m512i lane = _mm512_set_epi64(7, 6, 5, 4, 3, 2, 1, 0);
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i one = _mm512_set1_epi64(1);
+  const __m512i viewLeft = _mm512_set1_epi64(t.viewLeft);
+  const __m512i viewRight = _mm512_set1_epi64(t.viewRight);
+  const __m512i lastColumn = _mm512_set1_epi64(Int{t.width} - 1);
+  const __m512i lastSlot = _mm512_set1_epi64(Int{kBufferSlots} - 1);
+  const __m512i width = _mm512_set1_epi64(t.width);
+  const __m512i topRow = _mm512_set1_epi64(Int{t.height} - 1);
+  const __m512i reciprocalSteps = _mm512_set1_epi64(spans::kReciprocalSteps);
+  alignas(64) std::array<Int, kLanes> rows{}, rowBases{}, lows{}, highs{}, firsts{}, depthBases{};
+  alignas(64) std::array<Int, kLanes> x1s{}, z1s{}, x2s{}, z2s{};
+  alignas(64) std::array<double, kLanes> steps{}, reciprocals{}, halves{};
+  for (Int y0 = from; y0 <= to; y0 += kLanes) {
+    auto live = static_cast<__mmask8>(FirstLanes(to - y0 + 1));
+    const __m512i y = _mm512_add_epi64(_mm512_set1_epi64(y0), lane);
+    const __m512d iEdge = _mm512_cvtepi64_pd(_mm512_sub_epi64(y, _mm512_set1_epi64(edge.ay)));
+    const __m512d iAlong = _mm512_cvtepi64_pd(_mm512_sub_epi64(y, _mm512_set1_epi64(along.ay)));
+    const __m512i x1 = _mm512_add_epi64(
+        EdgeValues(iEdge, edge.xStep, edge.reciprocal, edge.xHalf, edge.ax), viewLeft);
+    const __m512i z1 = EdgeValues(iEdge, edge.zStep, edge.reciprocal, edge.zHalf, edge.az);
+    const __m512i x2 = _mm512_add_epi64(
+        EdgeValues(iAlong, along.xStep, along.reciprocal, along.xHalf, along.ax), viewLeft);
+    const __m512i z2 = EdgeValues(iAlong, along.zStep, along.reciprocal, along.zHalf, along.az);
+    const __m512i row = _mm512_add_epi64(y, _mm512_set1_epi64(t.viewTop));
+    // RowSpan's set-up, lane by lane. Spans wholly beside the viewport draw
+    // nothing; the rest are clamped to its columns and ordered.
+    live &= static_cast<__mmask8>(
+        ~(_mm512_cmplt_epi64_mask(x1, viewLeft) & _mm512_cmplt_epi64_mask(x2, viewLeft)));
+    live &= static_cast<__mmask8>(
+        ~(_mm512_cmpgt_epi64_mask(x1, viewRight) & _mm512_cmpgt_epi64_mask(x2, viewRight)));
+    const __m512i c1 = _mm512_min_epi64(_mm512_max_epi64(x1, viewLeft), viewRight);
+    const __m512i c2 = _mm512_min_epi64(_mm512_max_epi64(x2, viewLeft), viewRight);
+    const __mmask8 swapped = _mm512_cmpgt_epi64_mask(c1, c2);
+    const __m512i left = _mm512_min_epi64(c1, c2);
+    const __m512i right = _mm512_max_epi64(c1, c2);
+    const __m512i zLeft = _mm512_mask_blend_epi64(swapped, z1, z2);
+    const __m512i zRight = _mm512_mask_blend_epi64(swapped, z2, z1);
+    const __m512i rowBase = _mm512_mullo_epi64(_mm512_sub_epi64(topRow, row), width);
+    const __m512i low = _mm512_max_epi64(left, zero);
+    const __m512i high =
+        _mm512_min_epi64(_mm512_min_epi64(right, lastColumn), _mm512_sub_epi64(lastSlot, rowBase));
+    live &= _mm512_cmple_epi64_mask(low, high);
+    if (live == 0) continue;
+    // A one-pixel span takes zRight whole: no step, no half.
+    const __mmask8 single = _mm512_cmpeq_epi64_mask(left, right);
+    const __m512i dz = _mm512_sub_epi64(zRight, zLeft);
+    const __m512i dx = _mm512_mask_mov_epi64(_mm512_sub_epi64(right, left), single, one);
+    const __m512d reciprocal = _mm512_div_pd(_mm512_set1_pd(1.0), _mm512_cvtepi64_pd(dx));
+    const __mmask8 falling = _mm512_cmplt_epi64_mask(dz, zero);
+    const __m512d half = _mm512_maskz_mov_pd(
+        static_cast<__mmask8>(~single),
+        _mm512_mask_blend_pd(falling, _mm512_mul_pd(_mm512_set1_pd(0.5), reciprocal),
+                             _mm512_mul_pd(_mm512_set1_pd(-0.5), reciprocal)));
+    const __m512d step =
+        _mm512_maskz_mov_pd(static_cast<__mmask8>(~single), _mm512_cvtepi64_pd(dz));
+    const __m512i first = _mm512_add_epi64(_mm512_sub_epi64(low, left), one);
+    // Spans longer than the reciprocal's exact range keep RowSpan's division.
+    const __mmask8 divided =
+        _mm512_cmpgt_epi64_mask(_mm512_add_epi64(_mm512_sub_epi64(high, left), one),
+                                reciprocalSteps) &
+        static_cast<__mmask8>(~single);
+    _mm512_store_si512(rows.data(), row);
+    _mm512_store_si512(rowBases.data(), rowBase);
+    _mm512_store_si512(lows.data(), low);
+    _mm512_store_si512(highs.data(), high);
+    _mm512_store_si512(firsts.data(), first);
+    _mm512_store_si512(depthBases.data(), _mm512_mask_blend_epi64(single, zLeft, zRight));
+    _mm512_store_pd(steps.data(), step);
+    _mm512_store_pd(reciprocals.data(), reciprocal);
+    _mm512_store_pd(halves.data(), half);
+    if (divided != 0) {
+      _mm512_store_si512(x1s.data(), x1);
+      _mm512_store_si512(z1s.data(), z1);
+      _mm512_store_si512(x2s.data(), x2);
+      _mm512_store_si512(z2s.data(), z2);
+    }
+    for (unsigned lanes = live; lanes != 0; lanes &= lanes - 1) {
+      const auto j = static_cast<std::size_t>(__builtin_ctz(lanes));
+      if ((divided >> j) & 1u) {
+        spans::RowSpan(t, trace, pixel, x1s[j], rows[j], z1s[j], x2s[j], z2s[j]);
+        continue;
+      }
+      DrawWideSpan(t, trace, pixel,
+                   {rows[j], rowBases[j], lows[j], highs[j], firsts[j], depthBases[j], steps[j],
+                    reciprocals[j], halves[j]});
+    }
+  }
+}
+
+}  // namespace
+
+bool WideTriangleRowsAvailable() {
+  static const bool available = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+           __builtin_cpu_supports("avx512vl");
+  }();
+  return available;
+}
+
+void DrawTriangleSpansWide(const DrawTarget& target, ScreenTrace& trace, std::uint32_t pixel,
+                           int maxY, std::array<DepthPoint, 3> v, const RowShare& rows) {
+  const DrawTarget t = target;
+  ForEachTriangleRun(t, maxY, v, rows,
+                     [&](const DepthPoint& a, const DepthPoint& b, const DepthPoint& c,
+                         Int firstRow, Int lastRow, bool fast) {
+                       if (!fast) {
+                         DrawRowsOneByOne(t, trace, pixel, a, b, c, firstRow, lastRow, false);
+                         return;
+                       }
+                       // Upper half: the top corner to the middle one; lower
+                       // half: one past the middle to the bottom; the long
+                       // edge serves both.
+                       const EdgeSlopes along = EdgeSlopes::Of(a, c);
+                       const Int upperTop = std::max<Int>(a.y, firstRow);
+                       const Int middle = std::min<Int>(b.y, lastRow);
+                       if (upperTop <= middle) {
+                         DrawWideHalf(t, trace, pixel, EdgeSlopes::Of(a, b), along, upperTop,
+                                      middle);
+                       }
+                       const Int lowerTop = std::max<Int>(Int{b.y} + 1, firstRow);
+                       const Int bottom = std::min<Int>(c.y, lastRow);
+                       if (lowerTop <= bottom) {
+                         DrawWideHalf(t, trace, pixel, EdgeSlopes::Of(b, c), along, lowerTop,
+                                      bottom);
+                       }
+                     });
+}
+
+}  // namespace platform::software
+
+#pragma GCC diagnostic pop
