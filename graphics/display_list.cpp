@@ -178,6 +178,14 @@ void BUF_GET(int k, float& x, float& y, float& z) {
 }
 
 Point3 BUF_GET(int k) {
+  // Built from the values, not through the references of the other form:
+  // stored as two 4-byte values and returned as one 8-byte register, x and y
+  // would stall the processor on every point read.
+  if (k >= 1 && k <= kMemoryPoints) {
+    const DisplayList& d = Storage();
+    const auto i = static_cast<std::size_t>(k - 1);
+    return {d.xs[i], d.ys[i], d.zs[i]};
+  }
   Point3 p;
   BUF_GET(k, p.x, p.y, p.z);
   return p;
@@ -264,6 +272,12 @@ bool BUF_PUTNA(int i, int start, int type, int colour) {
 }
 
 LineInfo BUF_LINEINFO(int i) {
+  // Headers in memory are read directly, for the reason BUF_GET(k) gives.
+  if (i >= 1 && i + 1 <= kMemoryHeaders) {
+    const DisplayList& d = Storage();
+    const auto k = static_cast<std::size_t>(i - 1);
+    return {d.starts[k], std::abs(d.starts[k + 1]) - 1, d.types[k], d.colours[k]};
+  }
   LineInfo info;
   BUF_GETNA(i, info.start, info.type, info.colour);
   info.last = std::abs(HeaderStart(i + 1)) - 1;

@@ -34,7 +34,11 @@ namespace {
 
 using Operation = std::variant<DeferredLine, DeferredTriangle>;
 
-constexpr std::uint64_t kRingSize = 8192;
+// Room for the operations of a good part of a picture (3 MB): the two sides'
+// loads come in stretches (long lines of the frame and axes, then many short
+// ones of the logs), and a ring this long lets either run ahead through a
+// stretch instead of waiting for the other.
+constexpr std::uint64_t kRingSize = 65536;
 // The program's thread publishes its position after this many operations
 // (and whenever it waits), so the worker starts early without a store a line.
 constexpr std::uint64_t kPublishEvery = 16;

@@ -38,16 +38,29 @@ constexpr int kLanes = 8;
 // Lanes 0 … count − 1.
 unsigned FirstLanes(Int count) { return count >= kLanes ? 0xFFu : (1u << count) - 1u; }
 
-// Each run of set bits of a pixel mask, as one screen run.
-void ScreenRuns(const DrawTarget& t, ScreenTrace& trace, unsigned bits, Int x, Int y,
-                std::uint32_t pixel) {
-  while (bits != 0) {
-    const int start = __builtin_ctz(bits);
-    const int length = __builtin_ctz(~(bits >> start));
-    spans::ScreenRun(t, trace, x + start, x + start + length - 1, y, pixel);
-    bits &= ~(((1u << length) - 1u) << start);
-  }
+// Lanes of the eight pixels from column x on that lie within columns
+// first … last.
+unsigned LanesWithin(Int x, Int first, Int last) {
+  const Int from = std::max<Int>(first - x, 0);
+  const Int to = std::min<Int>(last - x, kLanes - 1);
+  if (from > to) return 0;
+  return FirstLanes(to + 1) & ~FirstLanes(from);
 }
+
+// Where a row's drawn pixels also go on the screen: the screen row, and
+// the columns the clip rectangle and the screen leave; none when the row
+// itself lies outside them.
+struct ScreenRow {
+  std::uint32_t* pixels = nullptr;
+  Int first = 0, last = -1;
+
+  ScreenRow(const DrawTarget& t, Int y) {
+    if (y < t.clipTop || y > t.clipBottom || y < 0 || y >= t.screenHeight) return;
+    pixels = t.screen + static_cast<std::size_t>(y) * t.screenWidth;
+    first = std::max<Int>({t.clipLeft, 0});
+    last = std::min<Int>({t.clipRight, t.screenWidth - 1});
+  }
+};
 
 // A span's pixels low … high of a buffer row, eight at a time: pixel x has
 // depth depthBase + trunc(((first + x − low)·step)·reciprocal + half).
@@ -68,6 +81,8 @@ struct WideSpan {
   const __m512d half = _mm512_set1_pd(s.half);
   const __m512i depthBase = _mm512_set1_epi64(s.depthBase);
   const __m256i colour = _mm256_set1_epi32(static_cast<int>(pixel));
+  const ScreenRow screen = t.drawThrough ? ScreenRow(t, s.row) : ScreenRow(t, -1);
+  unsigned drawnAny = 0;
   for (Int x = s.low; x <= s.high; x += kLanes) {
     const auto inSpan = static_cast<__mmask8>(FirstLanes(s.high - x + 1));
     const __m512i i = _mm512_add_epi64(_mm512_set1_epi64(s.first + (x - s.low)), lane);
@@ -79,7 +94,20 @@ struct WideSpan {
     // Saturating: the depth kept is clamped to 32 bits as ClampDepth does.
     _mm256_mask_storeu_epi32(depths + x, nearer, _mm512_cvtsepi64_epi32(depth));
     _mm256_mask_storeu_epi32(colours + x, nearer, colour);
-    if (t.drawThrough) ScreenRuns(t, trace, nearer, x, s.row, pixel);
+    drawnAny |= nearer;
+    // Drawn through: the same pixels on the screen, within the clip
+    // rectangle, as the row-by-row routine's screen runs put them there.
+    const auto shown = static_cast<__mmask8>(nearer & LanesWithin(x, screen.first, screen.last));
+    if (shown != 0) {
+      _mm256_mask_storeu_epi32(screen.pixels + x, shown, colour);
+      trace.Mark(static_cast<int>(x + __builtin_ctz(shown)), static_cast<int>(s.row),
+                 static_cast<int>(x + 31 - __builtin_clz(shown)), static_cast<int>(s.row));
+    }
+  }
+  // Each screen run leaves its colour as the pen, shown or clipped away.
+  if (t.drawThrough && drawnAny != 0) {
+    trace.penSet = true;
+    trace.pen = pixel;
   }
 }
 
