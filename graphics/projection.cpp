@@ -1,8 +1,10 @@
 // World, view and pixel coordinates: the parallel projection and its inverses.
 #include "graphics/view_state.h"
 
-#include <cstring>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace graphics {
 
@@ -34,13 +36,77 @@ Point3 WorldToView(float x, float y, float z) {
           static_cast<float>(RowDot(m[2], x, y, z))};
 }
 
-Pixel3 WorldToPixel(float x, float y, float z) {
+namespace {
+
+// 1/scale for one axis, worked out again only when the scale changes.
+struct Inverse {
+  double scale = 1.0;
+  double inverse = 1.0;
+
+  double Of(double s) {
+    if (s != scale) {
+      scale = s;
+      inverse = 1.0 / s;
+    }
+    return inverse;
+  }
+};
+
+// Rounds to the nearest integer, halves to even, for |v| < 2⁵¹.
+constexpr double kRoundingShift = 6755399441055744.0;  // 1.5 · 2⁵²
+
+// round((row · p − centre) / scale) worked out in doubles with 1/scale, when
+// that is provably the extended-precision value. Against the exact value R,
+// the double result is off by less than 2⁻⁵⁰ · S and the extended one by
+// less than 2⁻⁶⁰ · S, where S = (Σ|rowᵢ·pᵢ| + |centre|) / |scale|; both round
+// to R's integer unless R lies within that of a half. So the double result
+// stands when it lies more than 2⁻⁴⁷ · S (a fourfold margin) from every half
+// and within the pixel range; otherwise false, and the extended rule decides.
+bool QuickAxis(const Vec3& row, double centre, double inverse, float x, float y, float z,
+               int& pixel) {
+  const double tx = row.x * x, ty = row.y * y, tz = row.z * z;
+  const double v = (tx + ty + tz - centre) * inverse;
+  if (!(std::fabs(v) < 1.0e9)) return false;  // beyond the pixel range, infinite or NaN
+  const double margin =
+      (std::fabs(tx) + std::fabs(ty) + std::fabs(tz) + std::fabs(centre)) * std::fabs(inverse) *
+      0x1p-47;
+  const double nearest = (v + kRoundingShift) - kRoundingShift;
+  if (0.5 - std::fabs(v - nearest) <= margin) return false;
+  pixel = static_cast<int>(nearest);
+  return true;
+}
+
+std::array<Inverse, 3> inverses;
+
+}  // namespace
+
+namespace {
+
+// The extended-precision rule itself; kept out of line so that the usual
+// path does not carry its set-up.
+[[gnu::noinline]] Pixel3 ExactWorldToPixel(float x, float y, float z) {
   const ViewState& v = TheViewState();
   const Matrix3& m = v.projection;
   const int px = RoundHalfEven((RowDot(m[0], x, y, z) - v.centreX) / v.scaleX) + v.originX;
   const int py = v.originY - RoundHalfEven((RowDot(m[1], x, y, z) - v.centreY) / v.scaleY);
   const int pz = RoundHalfEven((RowDot(m[2], x, y, z) - v.centreZ) / v.scaleZ) + v.originZ;
   return PackedPixel3(px, py, pz);
+}
+
+}  // namespace
+
+Pixel3 WorldToPixel(float x, float y, float z) {
+  const ViewState& v = TheViewState();
+  const Matrix3& m = v.projection;
+  // Nearly always settled in doubles; the extended-precision rule that they
+  // stand for decides the rest.
+  int qx = 0, qy = 0, qz = 0;
+  if (QuickAxis(m[0], v.centreX, inverses[0].Of(v.scaleX), x, y, z, qx) &&
+      QuickAxis(m[1], v.centreY, inverses[1].Of(v.scaleY), x, y, z, qy) &&
+      QuickAxis(m[2], v.centreZ, inverses[2].Of(v.scaleZ), x, y, z, qz)) {
+    return PackedPixel3(qx + v.originX, v.originY - qy, qz + v.originZ);
+  }
+  return ExactWorldToPixel(x, y, z);
 }
 
 Pixel ViewToPixel(float vx, float vy) {

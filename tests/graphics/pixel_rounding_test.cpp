@@ -108,6 +108,13 @@ TEST(PixelRoundingTest, ProjectedPixelsEqualTheExtendedPrecisionRuleAlsoNextToHa
   v.centreX = 0.5f + 0x1p-17f;
   v.originX = 0;
   EXPECT_EQ(graphics::WorldToPixel(8388609.0f, 0.0f, 0.0f).x, 8388609);
+  // 95329.5 / 49 is the half 1945.5, which goes to the even 1946; multiplied
+  // by the reciprocal of 49 in double it comes out just below the half.
+  v.projection = {graphics::Vec3{1.0, 0.0, 0.0}, graphics::Vec3{0.0, 1.0, 0.0},
+                  graphics::Vec3{0.0, 0.0, 1.0}};
+  v.scaleX = 49.0f;
+  v.centreX = 0.0f;
+  EXPECT_EQ(graphics::WorldToPixel(95329.5f, 0.0f, 0.0f).x, 1946);
   v = saved;
 }
 
