@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "support/headless_screen.h"
@@ -31,6 +32,7 @@
 #include "ui/platform/input_state.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/raster_state.h"
+#include "ui/platform/sdl_backend.h"
 #include "ui/platform/stroke_font.h"
 #include "ui/platform/window.h"
 
@@ -39,11 +41,36 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 
+// With KELMIRA_BENCH_WINDOW set, the pictures go to a real window on the
+// display in $DISPLAY (a 1920 × 1080 screen, such as Xvfb's, without a window
+// manager gives the same client size), as the program shows them, with the
+// window system's input polled between faces.
+void StartWindowScreen() {
+  std::string error;
+  if (!platform::InitSdlVideo(error)) {
+    std::fprintf(stderr, "no window: %s\n", error.c_str());
+    std::exit(2);
+  }
+  platform::BindSdlDevice();
+  platform::ResetInputState();
+  platform::ResetRasterState(kWidth, kHeight);
+  platform::InitPalette();
+  platform::InitDevice();
+  platform::OpenWindow();
+  platform::InitDevice();
+  platform::ResetFrameBuffer();
+  platform::InitStrokeFont();
+}
+
 // The capacity house in the program's project, shown in view 8 fitted to the
 // window, as start-up shows a house; once per process.
 void SetUpHouse() {
   static const bool ready = [] {
-    kelmira::test_support::StartHeadlessScreen(kWidth, kHeight);
+    if (std::getenv("KELMIRA_BENCH_WINDOW") != nullptr) {
+      StartWindowScreen();
+    } else {
+      kelmira::test_support::StartHeadlessScreen(kWidth, kHeight);
+    }
     ui::ResetMenuState();
     ui::ComputeMenuLayout();
     graphics::ResetGraphicsKernel();

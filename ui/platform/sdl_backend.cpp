@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -28,12 +29,18 @@ constexpr const char* kCloseQuestion = "                  Закончить р�
 constexpr std::uint32_t kWindowBackground = 0x808080;
 // While a key is being polled (long redraws), the window is refreshed at most
 // this often; a read refreshes it at once.
-constexpr Uint32 kPollPresentInterval = 15;
+constexpr Uint32 kPollPresentInterval = 40;
+// While a key is being polled, the window system's queue is read at most this
+// often (milliseconds): each reading is a round trip to the display server of
+// several microseconds, and a picture polls between all its faces, over a
+// hundred thousand times for a large house. A key is still seen within this.
+constexpr auto kPollEventsInterval = std::chrono::milliseconds(2);
 
 struct SdlState {
   SDL_Window* window = nullptr;
   KeyTranslator translator;
   Uint32 lastPresent = 0;
+  std::chrono::steady_clock::time_point lastPoll{};
   bool (*closeFallback)() = nullptr;
 };
 
@@ -152,14 +159,20 @@ void OpenWindow() {
 
 void AfterDrain(bool reading) {
   // Checked between faces while a picture is drawn: the time first, so the
-  // pending drawing is waited for only when a present is due.
+  // pending drawing is waited for only when a present is due, and then the
+  // next one is due an interval later even when nothing was shown (a
+  // picture composed off screen leaves the screen unchanged until it is
+  // copied; waiting for the drawing at every check would stall it).
   if (!reading && SDL_GetTicks() - sdl.lastPresent < kPollPresentInterval) return;
-  if (!Raster().screen.Dirty()) return;
   PresentScreen();
 }
 
 bool KeyPressed() {
-  Drain();
+  const auto now = std::chrono::steady_clock::now();
+  if (now - sdl.lastPoll >= kPollEventsInterval) {
+    Drain();
+    sdl.lastPoll = now;
+  }
   AfterDrain(false);
   InputState& in = Input();
   if (in.keyQueue.Empty()) FeedScript(false);

@@ -89,7 +89,13 @@ struct WideSpan {
     const __m512d product = _mm512_mul_pd(_mm512_cvtepi64_pd(i), step);
     const __m512d quotient = _mm512_add_pd(_mm512_mul_pd(product, reciprocal), half);
     const __m512i depth = _mm512_add_epi64(depthBase, _mm512_cvttpd_epi64(quotient));
-    const __m512i old = _mm512_cvtepi32_epi64(_mm256_maskz_loadu_epi32(inSpan, depths + x));
+    // Eight whole depths where the row has them (lanes past the span are
+    // read, never written; the row is this thread's); a masked read at the
+    // row's end.
+    const __m256i read = x + kLanes <= t.width && s.rowBase + x + kLanes <= kBufferSlots
+                             ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(depths + x))
+                             : _mm256_maskz_loadu_epi32(inSpan, depths + x);
+    const __m512i old = _mm512_cvtepi32_epi64(read);
     const __mmask8 nearer = _mm512_mask_cmpgt_epi64_mask(inSpan, depth, old);
     // Saturating: the depth kept is clamped to 32 bits as ClampDepth does.
     _mm256_mask_storeu_epi32(depths + x, nearer, _mm512_cvtsepi64_epi32(depth));

@@ -38,7 +38,9 @@ struct KeyEvent {
 
 // The window under test, in a child process: a white client area with a red
 // bar, then every key byte read is reported as "key x y button" lines. "!"
-// posts a close request, as the window manager's close button does.
+// posts a close request, as the window manager's close button does; "?"
+// polls for a key as a picture being drawn does and reports it as "polled
+// key".
 [[noreturn]] void RunKeyEchoWindow(int out, const std::string& display) {
   setenv("DISPLAY", display.c_str(), 1);
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
@@ -63,6 +65,13 @@ struct KeyEvent {
   dprintf(out, "ready\n");
   for (;;) {
     const int key = ReadKey();
+    if (key == '?') {
+      // As a long picture does: polls between its faces until a key waits.
+      while (!KeyPressed()) {
+      }
+      dprintf(out, "polled %d\n", ReadKey());
+      continue;
+    }
     if (key == '!') {
       SDL_Event close{};
       close.type = SDL_WINDOWEVENT;
@@ -205,6 +214,15 @@ TEST_F(SdlWindowTest, TypedKeysArriveAsKeyBytes) {
   EXPECT_EQ(Keys(EventsUntilMarker()),
             (std::vector<int>{0, 75, 0, 115, 0, 155, 0, 81, 0, 71, 0, 117, 13, 27, 26, 0, 83, 8, 9,
                               'a', 'Z', ' ', '7'}));
+}
+
+TEST_F(SdlWindowTest, KeyTypedWhileAPictureIsDrawnIsSeenBetweenItsFaces) {
+  // The window system's queue is read only now and then while polling; a
+  // key typed meanwhile must still be seen.
+  Xdo({"type", "?"});
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  Xdo({"type", "x"});
+  EXPECT_EQ(ReadLine(10000), "polled 120");
 }
 
 TEST_F(SdlWindowTest, RussianLayoutTypesCodePage866AndKeepsCtrlLetters) {
