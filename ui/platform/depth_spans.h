@@ -141,6 +141,18 @@ inline void ScreenRun(const DrawTarget& t, ScreenTrace& trace, Int first, Int la
              static_cast<int>(y));
 }
 
+// Screen pixel (x, y) in `pixel`, through the clip rectangle: ScreenRun of
+// one pixel, inlined where lines draw pixel by pixel.
+[[gnu::always_inline]] inline void ScreenPixel(const DrawTarget& t, ScreenTrace& trace, Int x,
+                                               Int y, std::uint32_t pixel) {
+  trace.penSet = true;
+  trace.pen = pixel;
+  if (y < t.clipTop || y > t.clipBottom || y < 0 || y >= t.screenHeight) return;
+  if (x < t.clipLeft || x > t.clipRight || x < 0 || x >= t.screenWidth) return;
+  t.screen[static_cast<std::size_t>(y) * t.screenWidth + x] = pixel;
+  trace.Mark(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x), static_cast<int>(y));
+}
+
 // Depths are 32-bit, so |dz| < 2³² and i·|dz| stays within 2⁴⁸ for steps up
 // to this many pixels, which the reciprocal quotient below relies on.
 inline constexpr Int kReciprocalSteps = Int{1} << 16;

@@ -130,7 +130,7 @@ bool Even(Int v) { return (v & 1) == 0; }
   if (depthTest && t.depth[slot] > z) return;
   t.depth[slot] = depthTest ? z : kFarDepth;
   t.colour[slot] = pixel;
-  if (t.drawThrough) spans::ScreenRun(t, trace, x, x, y, pixel);
+  if (t.drawThrough) spans::ScreenPixel(t, trace, x, y, pixel);
 }
 
 }  // namespace
