@@ -14,8 +14,14 @@ class TruncatingRamp {
 
   TruncatingRamp(Int i0, Int d, Int n) : count_(n), negative_(d < 0) {
     const Int magnitude = negative_ ? -d : d;
-    stepQuotient_ = magnitude / n;
-    stepRemainder_ = magnitude % n;
+    if (magnitude <= n) {
+      // The minor coordinate of a line always: a step of 0 or 1, no division.
+      stepQuotient_ = magnitude == n ? 1 : 0;
+      stepRemainder_ = magnitude == n ? 0 : magnitude;
+    } else {
+      stepQuotient_ = magnitude / n;
+      stepRemainder_ = magnitude % n;
+    }
     if (i0 == 0 || magnitude == 0) return;
     if (Int start = 0; !__builtin_mul_overflow(i0, magnitude, &start)) {
       quotient_ = start / n;
