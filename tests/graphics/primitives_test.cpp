@@ -62,6 +62,9 @@ TEST_F(Primitives, ShadeColourFollowsTheLawAndTheViewAndLightsBackFacesAlike) {
     EXPECT_EQ(graphics::ShadeColour(back), 3 * 64 + expected[law] + 27) << law;
   }
   graphics::TheDrawingSettings().shadingLaw = 0;
+  // Seen first in the plan view (I = −0.3), then in another view: the shade
+  // follows the view the face is drawn in.
+  EXPECT_EQ(graphics::ShadeColour({0, -1, 0}), 3 * 64 + 15 + 27);
   graphics::LoadStandardView(3);  // depth axis −Y: a face towards −Y faces the viewer
   graphics::ApplyViewMatrix();
   EXPECT_EQ(graphics::ShadeColour({0, -1, 0}), 3 * 64 + 45 + 27);
