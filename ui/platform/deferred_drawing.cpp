@@ -42,6 +42,8 @@ constexpr std::uint64_t kRingSize = 65536;
 // The program's thread publishes its position after this many operations
 // (and whenever it waits), so the worker starts early without a store a line.
 constexpr std::uint64_t kPublishEvery = 16;
+// How many operations ahead the worker asks for the ring's memory.
+constexpr std::uint64_t kReadAhead = 4;
 // How long either side spins before it sleeps: within a picture the other
 // side answers in microseconds, and waking a sleeper costs the waker a system
 // call, so each side sleeps only once the picture has clearly ended.
@@ -220,6 +222,11 @@ class Worker {
         workerIdle_ += Clock::now() - std::max(idleFrom, roundStart_);
       }
       for (; position < available; ++position) {
+        // The operations were written on the other core: asked for a few
+        // ahead, they are on their way while this one is drawn.
+        if (available - position > kReadAhead) {
+          __builtin_prefetch(&ring_[(position + kReadAhead) % kRingSize]);
+        }
         Draw(ring_[position % kRingSize], position, workerRows_, worker_);
         if (position % (kRingSize / 8) == 0) Progress(position);
       }
