@@ -167,6 +167,83 @@ void XorLine(int x1, int y1, int x2, int y2) {
 
 namespace {
 
+// Whether every pixel of the clipped segment lies within the viewport, the
+// client area and the buffers: so its ends do, and every pixel between them
+// lies between them.
+bool WhollyInside(const DrawTarget& t, const Segment& g) {
+  const Int left = std::max(t.viewLeft, 0), right = std::min(t.viewRight, t.width - 1);
+  const Int top = std::max(t.viewTop, 0), bottom = std::min(t.viewBottom, t.height - 1);
+  return g.x1 >= left && g.x1 <= right && g.x2 >= left && g.x2 <= right && g.y1 >= top &&
+         g.y1 <= bottom && g.y2 >= top && g.y2 <= bottom &&
+         Int{t.width} * t.height <= kBufferSlots;
+}
+
+// A solid segment wholly inside (above), step by step as Step and
+// DepthPixel draw it: the same steps from the end with the smaller major
+// coordinate, the same truncating minor coordinate and depth, the first point
+// skipped; but x, y, the buffer slot and the depth are carried from step to
+// step instead of being worked out and checked at each.
+template <bool kShared>
+void SolidSegmentInside(const DrawTarget& t, ScreenTrace& trace, const Segment& g,
+                        std::uint32_t pixel, bool depthTest, const RowShare& rows) {
+  const Int dx = g.x2 - g.x1;
+  const Int dy = g.y2 - g.y1;
+  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy) && dx != 0;
+  const bool swapped = xMajor ? dx < 0 : dy < 0;
+  Int x = swapped ? g.x2 : g.x1;
+  Int y = swapped ? g.y2 : g.y1;
+  const Int ex = swapped ? g.x1 : g.x2, ey = swapped ? g.y1 : g.y2;
+  const Int sz = swapped ? g.z2 : g.z1, ez = swapped ? g.z1 : g.z2;
+  const Int n = xMajor ? ex - x : ey - y;
+  if (n == 0) return;  // one point, the skipped first one
+  // One step along the major axis, and the minor axis's step when its
+  // running remainder passes n (every step when |dMinor| = n).
+  const Int dMinor = xMajor ? ey - y : ex - x;
+  const Int minorSign = dMinor < 0 ? -1 : 1;
+  const Int minorStep = dMinor < 0 ? -dMinor : dMinor;
+  const Int width = t.width;
+  const Int majorX = xMajor ? 1 : 0, majorY = xMajor ? 0 : 1;
+  const Int minorX = xMajor ? 0 : minorSign, minorY = xMajor ? minorSign : 0;
+  const Int majorSlot = majorX - majorY * width;
+  const Int minorSlot = minorX - minorY * width;
+  Int slot = (t.height - 1 - y) * width + x;
+  Int minorRest = 0;
+  // Depth sz ± (quotient of i·|dz| / n), the quotient and remainder carried.
+  const bool falling = ez < sz;
+  const Int depthStep = falling ? sz - ez : ez - sz;
+  const Int depthQuotientStep = depthStep < n ? 0 : depthStep / n;
+  const Int depthRestStep = depthStep < n ? depthStep : depthStep % n;
+  Int depthQuotient = 0, depthRest = 0;
+  const Int skipped = swapped ? n : 0;
+  for (Int i = 0;; ++i) {
+    if (i != skipped && (!kShared || rows.Has(y))) {
+      const std::int32_t depth = ClampDepth(falling ? sz - depthQuotient : sz + depthQuotient);
+      if (!depthTest || t.depth[slot] <= depth) {
+        t.depth[slot] = depthTest ? depth : kFarDepth;
+        t.colour[slot] = pixel;
+        if (t.drawThrough) spans::ScreenPixel(t, trace, x, y, pixel);
+      }
+    }
+    if (i == n) break;
+    x += majorX;
+    y += majorY;
+    slot += majorSlot;
+    minorRest += minorStep;
+    if (minorRest >= n) {
+      minorRest -= n;
+      x += minorX;
+      y += minorY;
+      slot += minorSlot;
+    }
+    depthQuotient += depthQuotientStep;
+    depthRest += depthRestStep;
+    if (depthRest >= n) {
+      depthRest -= n;
+      ++depthQuotient;
+    }
+  }
+}
+
 // The line's pixels; with kShared only those on the rows of `rows`.
 template <bool kShared>
 void DepthSegment(const DrawTarget& t, ScreenTrace& trace, Segment g, std::uint32_t pixel,
@@ -181,6 +258,10 @@ void DepthSegment(const DrawTarget& t, ScreenTrace& trace, Segment g, std::uint3
   }
   const Bounds view{t.viewLeft, t.viewTop, t.viewRight, t.viewBottom};
   if (!Clip(view, g)) return;
+  if (style == 0 && WhollyInside(t, g)) {
+    SolidSegmentInside<kShared>(t, trace, g, pixel, depthTest, rows);
+    return;
+  }
   Step(g, view, [&](Int k, Int px, Int py, Int pz, Int major) {
     if (k < 1) return;  // the first point belongs to the previous segment
     const bool drawn = style == 0   ? true
