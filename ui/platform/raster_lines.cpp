@@ -181,8 +181,8 @@ bool WhollyInside(const DrawTarget& t, const Segment& g) {
 // A solid segment wholly inside (above), step by step as Step and
 // DepthPixel draw it: the same steps from the end with the smaller major
 // coordinate, the same truncating minor coordinate and depth, the first point
-// skipped; but x, y, the buffer slot and the depth are carried from step to
-// step instead of being worked out and checked at each.
+// skipped; but x, y and the buffer slot are carried from step to step
+// instead of being worked out and checked at each.
 template <bool kShared>
 void SolidSegmentInside(const DrawTarget& t, ScreenTrace& trace, const Segment& g,
                         std::uint32_t pixel, bool depthTest, const RowShare& rows) {
@@ -208,16 +208,11 @@ void SolidSegmentInside(const DrawTarget& t, ScreenTrace& trace, const Segment& 
   const Int minorSlot = minorX - minorY * width;
   Int slot = (t.height - 1 - y) * width + x;
   Int minorRest = 0;
-  // Depth sz ± (quotient of i·|dz| / n), the quotient and remainder carried.
-  const bool falling = ez < sz;
-  const Int depthStep = falling ? sz - ez : ez - sz;
-  const Int depthQuotientStep = depthStep < n ? 0 : depthStep / n;
-  const Int depthRestStep = depthStep < n ? depthStep : depthStep % n;
-  Int depthQuotient = 0, depthRest = 0;
+  TruncatingRamp depthRamp(0, ez - sz, n);
   const Int skipped = swapped ? n : 0;
   for (Int i = 0;; ++i) {
     if (i != skipped && (!kShared || rows.Has(y))) {
-      const std::int32_t depth = ClampDepth(falling ? sz - depthQuotient : sz + depthQuotient);
+      const std::int32_t depth = ClampDepth(sz + depthRamp.Value());
       if (!depthTest || t.depth[slot] <= depth) {
         t.depth[slot] = depthTest ? depth : kFarDepth;
         t.colour[slot] = pixel;
@@ -235,12 +230,7 @@ void SolidSegmentInside(const DrawTarget& t, ScreenTrace& trace, const Segment& 
       y += minorY;
       slot += minorSlot;
     }
-    depthQuotient += depthQuotientStep;
-    depthRest += depthRestStep;
-    if (depthRest >= n) {
-      depthRest -= n;
-      ++depthQuotient;
-    }
+    depthRamp.Next();
   }
 }
 
