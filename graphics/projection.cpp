@@ -78,10 +78,6 @@ bool QuickAxis(const Vec3& row, double centre, double inverse, float x, float y,
 
 std::array<Inverse, 3> inverses;
 
-}  // namespace
-
-namespace {
-
 // The extended-precision rule itself; kept out of line so that the usual
 // path does not carry its set-up.
 [[gnu::noinline]] Pixel3 ExactWorldToPixel(float x, float y, float z) {

@@ -72,18 +72,37 @@ using spans::ClampDepth;
 // gets k, the pixel's distance in steps from the segment's first point, so
 // that patterns and the skipped first point do not depend on the direction.
 // Only steps whose major coordinate lies within `limit` are visited.
-template <class Plot>
-void Step(const Segment& g, const Bounds& limit, Plot plot) {
+// The stepping of a segment: along the major axis (x unless y changes more
+// or x does not change), from the end with the smaller major coordinate, n
+// steps, the minor coordinate changing by dMinor and the depth by dz over
+// them.
+struct Stepping {
+  bool xMajor = true;
+  bool swapped = false;  // stepping from the segment's second point
+  Int sx = 0, sy = 0, sz = 0;
+  Int n = 0, dMinor = 0, dz = 0;
+};
+
+Stepping SteppingOf(const Segment& g) {
   const Int dx = g.x2 - g.x1;
   const Int dy = g.y2 - g.y1;
-  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy) && dx != 0;
-  const bool swapped = xMajor ? dx < 0 : dy < 0;
-  const Int sx = swapped ? g.x2 : g.x1, sy = swapped ? g.y2 : g.y1, sz = swapped ? g.z2 : g.z1;
-  const Int ex = swapped ? g.x1 : g.x2, ey = swapped ? g.y1 : g.y2, ez = swapped ? g.z1 : g.z2;
+  Stepping p;
+  p.xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy) && dx != 0;
+  p.swapped = p.xMajor ? dx < 0 : dy < 0;
+  p.sx = p.swapped ? g.x2 : g.x1;
+  p.sy = p.swapped ? g.y2 : g.y1;
+  p.sz = p.swapped ? g.z2 : g.z1;
+  const Int ex = p.swapped ? g.x1 : g.x2, ey = p.swapped ? g.y1 : g.y2;
+  p.n = p.xMajor ? ex - p.sx : ey - p.sy;
+  p.dMinor = p.xMajor ? ey - p.sy : ex - p.sx;
+  p.dz = (p.swapped ? g.z1 : g.z2) - p.sz;
+  return p;
+}
+
+template <class Plot>
+void Step(const Segment& g, const Bounds& limit, Plot plot) {
+  const auto [xMajor, swapped, sx, sy, sz, n, dMinor, dz] = SteppingOf(g);
   const Int startMajor = xMajor ? sx : sy;
-  const Int n = xMajor ? ex - sx : ey - sy;
-  const Int dMinor = xMajor ? ey - sy : ex - sx;
-  const Int dz = ez - sz;
   const Int lowMajor = xMajor ? limit.left : limit.top;
   const Int highMajor = xMajor ? limit.right : limit.bottom;
   const Int first = std::max<Int>(0, lowMajor - startMajor);
@@ -186,19 +205,12 @@ bool WhollyInside(const DrawTarget& t, const Segment& g) {
 template <bool kShared>
 void SolidSegmentInside(const DrawTarget& t, ScreenTrace& trace, const Segment& g,
                         std::uint32_t pixel, bool depthTest, const RowShare& rows) {
-  const Int dx = g.x2 - g.x1;
-  const Int dy = g.y2 - g.y1;
-  const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy) && dx != 0;
-  const bool swapped = xMajor ? dx < 0 : dy < 0;
-  Int x = swapped ? g.x2 : g.x1;
-  Int y = swapped ? g.y2 : g.y1;
-  const Int ex = swapped ? g.x1 : g.x2, ey = swapped ? g.y1 : g.y2;
-  const Int sz = swapped ? g.z2 : g.z1, ez = swapped ? g.z1 : g.z2;
-  const Int n = xMajor ? ex - x : ey - y;
+  const auto [xMajor, swapped, sx, sy, sz, n, dMinor, dz] = SteppingOf(g);
   if (n == 0) return;  // one point, the skipped first one
+  Int x = sx;
+  Int y = sy;
   // One step along the major axis, and the minor axis's step when its
   // running remainder passes n (every step when |dMinor| = n).
-  const Int dMinor = xMajor ? ey - y : ex - x;
   const Int minorSign = dMinor < 0 ? -1 : 1;
   const Int minorStep = dMinor < 0 ? -dMinor : dMinor;
   const Int width = t.width;
@@ -208,7 +220,7 @@ void SolidSegmentInside(const DrawTarget& t, ScreenTrace& trace, const Segment& 
   const Int minorSlot = minorX - minorY * width;
   Int slot = (t.height - 1 - y) * width + x;
   Int minorRest = 0;
-  TruncatingRamp depthRamp(0, ez - sz, n);
+  TruncatingRamp depthRamp(0, dz, n);
   const Int skipped = swapped ? n : 0;
   for (Int i = 0;; ++i) {
     if (i != skipped && (!kShared || rows.Has(y))) {
