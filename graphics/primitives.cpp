@@ -71,9 +71,11 @@ void FillTriangle(const std::array<Pixel3, 3>& v) {
 
 namespace {
 
-// A filled triangle whose corners are already projected to `q`.
-void FillFace(const Point3& p1, const Point3& p2, const Point3& p3,
-              const std::array<Pixel3, 3>& q) {
+// A filled triangle whose corners are already projected to `q`. Without
+// vectorising the normal: the compiler would store the corners' coordinates
+// one by one and read y and z back as a pair, which stalls every face.
+[[gnu::optimize("no-tree-slp-vectorize")]] void FillFace(Point3 p1, Point3 p2, Point3 p3,
+                                                       const std::array<Pixel3, 3>& q) {
   const DrawingSettings& s = TheDrawingSettings();
   if (s.hueFamily != 0) {
     const Vec3 n = Cross(ToVec3(p2) - ToVec3(p1), ToVec3(p3) - ToVec3(p1));
@@ -88,11 +90,11 @@ void FillFace(const Point3& p1, const Point3& p2, const Point3& p3,
   platform::SetLineStyle(0, 0, 1);
 }
 
-Pixel3 Projected(const Point3& p) { return WorldToPixel(p.x, p.y, p.z); }
+Pixel3 Projected(Point3 p) { return WorldToPixel(p.x, p.y, p.z); }
 
 }  // namespace
 
-void DrawTriangle(const Point3& p1, const Point3& p2, const Point3& p3) {
+void DrawTriangle(Point3 p1, Point3 p2, Point3 p3) {
   if (TheDrawingSettings().fillMode == 0) {
     DrawShrunkOutline(std::array<Point3, 3>{p1, p2, p3});
     return;
@@ -100,7 +102,7 @@ void DrawTriangle(const Point3& p1, const Point3& p2, const Point3& p3) {
   FillFace(p1, p2, p3, {Projected(p1), Projected(p2), Projected(p3)});
 }
 
-void DrawQuad(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4) {
+void DrawQuad(Point3 p1, Point3 p2, Point3 p3, Point3 p4) {
   if (TheDrawingSettings().fillMode == 0) {
     DrawShrunkOutline(std::array<Point3, 4>{p1, p2, p3, p4});
     return;

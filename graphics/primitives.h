@@ -23,9 +23,10 @@ void DrawMarker(float x, float y, float z);
 // Fill mode 0: the outline, each corner pulled 10 % towards the centroid so
 // that neighbouring faces keep separate edges. Fill mode 1: depth-tested
 // spans in the shade of the face (ShadeColour) or, with hue family 0, in the
-// current colour.
-void DrawTriangle(const Point3& p1, const Point3& p2, const Point3& p3);
+// current colour. The corners come by value, in registers: read back from
+// memory where a caller has just stored them in pieces they would stall.
+void DrawTriangle(Point3 p1, Point3 p2, Point3 p3);
 // Fill mode 1 splits along the shorter diagonal.
-void DrawQuad(const Point3& p1, const Point3& p2, const Point3& p3, const Point3& p4);
+void DrawQuad(Point3 p1, Point3 p2, Point3 p3, Point3 p4);
 
 }  // namespace graphics

@@ -29,14 +29,15 @@ struct DrawTarget {
 };
 
 // The rows one thread draws while two share the drawing: rows go in bands
-// of 16, and of every 64 bands the program's thread takes `mainBands`, spread
+// of 32 (a face's rows mostly fall in one band, so one thread sets it up),
+// and of every 64 bands the program's thread takes `mainBands`, spread
 // evenly, the worker the rest; spread out, both threads meet the parts of
 // the picture in the order they are drawn. Each pixel has one writer, and
 // each writer keeps the order of the operations, so the picture is the same
 // however the rows are shared. Rows are absolute.
 class RowShare {
  public:
-  static constexpr int kBandShift = 4;
+  static constexpr int kBandShift = 5;
   static constexpr int kBands = 64;
 
   RowShare() = default;  // every row
