@@ -150,6 +150,22 @@ struct WideSpan {
   alignas(64) std::array<Int, kLanes> rows{}, rowBases{}, lows{}, highs{}, firsts{}, depthBases{};
   alignas(64) std::array<Int, kLanes> x1s{}, z1s{}, x2s{}, z2s{};
   alignas(64) std::array<double, kLanes> steps{}, reciprocals{}, halves{};
+  alignas(64) std::array<Int, kLanes> slots{}, spanLanes{}, shownLanes{}, screenSlots{};
+  alignas(64) std::array<double, kLanes> products{};
+  const __m512i eight = _mm512_set1_epi64(kLanes);
+  const __m512i seven = _mm512_set1_epi64(kLanes - 1);
+  const __m512d laneSteps = _mm512_set_pd(7, 6, 5, 4, 3, 2, 1, 0);
+  const __m256i colour = _mm256_set1_epi32(static_cast<int>(pixel));
+  // The screen's rows and columns within the clip rectangle.
+  const __m512i screenTop = _mm512_set1_epi64(std::max(t.clipTop, 0));
+  const __m512i screenBottom = _mm512_set1_epi64(std::min(t.clipBottom, t.screenHeight - 1));
+  const __m512i screenLeft = _mm512_set1_epi64(std::max(t.clipLeft, 0));
+  const __m512i screenRight = _mm512_set1_epi64(std::min(t.clipRight, t.screenWidth - 1));
+  const __m512i screenWidth = _mm512_set1_epi64(t.screenWidth);
+  // Kept here, not in `trace`, which the compiler must assume the pixel
+  // stores may change.
+  ScreenTrace box;
+  unsigned drawn = 0;
   for (Int y0 = from; y0 <= to; y0 += kLanes) {
     auto live = static_cast<__mmask8>(FirstLanes(to - y0 + 1));
     const __m512i y = _mm512_add_epi64(_mm512_set1_epi64(y0), lane);
@@ -214,7 +230,60 @@ struct WideSpan {
       _mm512_store_si512(x2s.data(), x2);
       _mm512_store_si512(z2s.data(), z2);
     }
-    for (unsigned lanes = live; lanes != 0; lanes &= lanes - 1) {
+    // Spans of at most eight pixels (nearly all): one masked step each, with
+    // what each needs worked out for all eight rows at once.
+    const __mmask8 narrow = live & static_cast<__mmask8>(~divided) &
+                            _mm512_cmplt_epi64_mask(_mm512_sub_epi64(high, low), eight);
+    if (narrow != 0) {
+      _mm512_store_si512(slots.data(), _mm512_add_epi64(rowBase, low));
+      // first·step is an integer below 2⁴⁸: exact.
+      _mm512_store_pd(products.data(), _mm512_mul_pd(_mm512_cvtepi64_pd(first), step));
+      _mm512_store_si512(
+          spanLanes.data(),
+          _mm512_sub_epi64(
+              _mm512_sllv_epi64(one, _mm512_add_epi64(_mm512_sub_epi64(high, low), one)), one));
+      if (t.drawThrough) {
+        // The lanes the clip rectangle and the screen leave on each row.
+        const __mmask8 rowShown = _mm512_cmpge_epi64_mask(row, screenTop) &
+                                  _mm512_cmple_epi64_mask(row, screenBottom);
+        const __m512i from = _mm512_max_epi64(_mm512_sub_epi64(screenLeft, low), zero);
+        const __m512i to = _mm512_min_epi64(_mm512_sub_epi64(screenRight, low), seven);
+        const __m512i upTo = _mm512_sub_epi64(
+            _mm512_sllv_epi64(one, _mm512_max_epi64(_mm512_add_epi64(to, one), zero)), one);
+        const __m512i below = _mm512_sub_epi64(_mm512_sllv_epi64(one, from), one);
+        _mm512_store_si512(shownLanes.data(),
+                           _mm512_maskz_andnot_epi64(rowShown, below, upTo));
+        _mm512_store_si512(screenSlots.data(),
+                           _mm512_add_epi64(_mm512_mullo_epi64(row, screenWidth), low));
+      }
+      for (unsigned lanes = narrow; lanes != 0; lanes &= lanes - 1) {
+        const auto j = static_cast<std::size_t>(__builtin_ctz(lanes));
+        const __m512d product =
+            _mm512_add_pd(_mm512_mul_pd(laneSteps, _mm512_set1_pd(steps[j])),
+                          _mm512_set1_pd(products[j]));
+        const __m512d quotient =
+            _mm512_add_pd(_mm512_mul_pd(product, _mm512_set1_pd(reciprocals[j])),
+                          _mm512_set1_pd(halves[j]));
+        const __m512i depth =
+            _mm512_add_epi64(_mm512_set1_epi64(depthBases[j]), _mm512_cvttpd_epi64(quotient));
+        const auto inSpan = static_cast<__mmask8>(spanLanes[j]);
+        const Int slot = slots[j];
+        const __m512i old = _mm512_cvtepi32_epi64(_mm256_maskz_loadu_epi32(inSpan, t.depth + slot));
+        const __mmask8 nearer = _mm512_mask_cmpgt_epi64_mask(inSpan, depth, old);
+        // Saturating: the depth kept is clamped to 32 bits as ClampDepth does.
+        _mm256_mask_storeu_epi32(t.depth + slot, nearer, _mm512_cvtsepi64_epi32(depth));
+        _mm256_mask_storeu_epi32(t.colour + slot, nearer, colour);
+        drawn |= nearer;
+        if (!t.drawThrough) continue;
+        const auto shown = static_cast<__mmask8>(nearer & shownLanes[j]);
+        if (shown == 0) continue;
+        _mm256_mask_storeu_epi32(t.screen + screenSlots[j], shown, colour);
+        const Int x = lows[j];
+        box.Mark(static_cast<int>(x + __builtin_ctz(shown)), static_cast<int>(rows[j]),
+                 static_cast<int>(x + 31 - __builtin_clz(shown)), static_cast<int>(rows[j]));
+      }
+    }
+    for (unsigned lanes = live & static_cast<__mmask8>(~narrow); lanes != 0; lanes &= lanes - 1) {
       const auto j = static_cast<std::size_t>(__builtin_ctz(lanes));
       if ((divided >> j) & 1u) {
         spans::RowSpan(t, trace, pixel, x1s[j], rows[j], z1s[j], x2s[j], z2s[j]);
@@ -225,6 +294,13 @@ struct WideSpan {
                     reciprocals[j], halves[j]});
     }
   }
+  // The narrow spans' screen side: each run leaves its colour as the pen,
+  // shown or clipped away.
+  if (t.drawThrough && drawn != 0) {
+    trace.penSet = true;
+    trace.pen = pixel;
+  }
+  if (box.Changed()) trace.Mark(box.left, box.top, box.right, box.bottom);
 }
 
 }  // namespace

@@ -118,5 +118,16 @@ TEST_F(WideTriangleRowsTest, DrawsWhatRowByRowDrawingDraws) {
   }
 }
 
+TEST_F(WideTriangleRowsTest, FewTrianglesLeaveTheSamePenAndChangedBox) {
+  // After a scene of thousands the pen and the changed box say little; after
+  // a few triangles they show each one's screen side.
+  for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+    const int count = 1 + static_cast<int>(seed % 4);
+    const RasterSnapshot rows = Draw(false, seed, count, 90, 30, -30);
+    const RasterSnapshot wide = Draw(true, seed, count, 90, 30, -30);
+    ASSERT_TRUE(wide == rows) << "seed " << seed;
+  }
+}
+
 }  // namespace
 }  // namespace platform::testing
