@@ -162,9 +162,13 @@ struct WideSpan {
   const __m512i screenLeft = _mm512_set1_epi64(std::max(t.clipLeft, 0));
   const __m512i screenRight = _mm512_set1_epi64(std::min(t.clipRight, t.screenWidth - 1));
   const __m512i screenWidth = _mm512_set1_epi64(t.screenWidth);
-  // Kept here, not in `trace`, which the compiler must assume the pixel
-  // stores may change.
+  // Kept here, not in `trace` or `t`, which the compiler must assume the
+  // pixel stores may change.
   ScreenTrace box;
+  std::int32_t* const depthBuffer = t.depth;
+  std::uint32_t* const colourBuffer = t.colour;
+  std::uint32_t* const screenPixels = t.screen;
+  const bool drawThrough = t.drawThrough;
   unsigned drawn = 0;
   for (Int y0 = from; y0 <= to; y0 += kLanes) {
     auto live = static_cast<__mmask8>(FirstLanes(to - y0 + 1));
@@ -268,16 +272,17 @@ struct WideSpan {
             _mm512_add_epi64(_mm512_set1_epi64(depthBases[j]), _mm512_cvttpd_epi64(quotient));
         const auto inSpan = static_cast<__mmask8>(spanLanes[j]);
         const Int slot = slots[j];
-        const __m512i old = _mm512_cvtepi32_epi64(_mm256_maskz_loadu_epi32(inSpan, t.depth + slot));
+        const __m512i old =
+            _mm512_cvtepi32_epi64(_mm256_maskz_loadu_epi32(inSpan, depthBuffer + slot));
         const __mmask8 nearer = _mm512_mask_cmpgt_epi64_mask(inSpan, depth, old);
         // Saturating: the depth kept is clamped to 32 bits as ClampDepth does.
-        _mm256_mask_storeu_epi32(t.depth + slot, nearer, _mm512_cvtsepi64_epi32(depth));
-        _mm256_mask_storeu_epi32(t.colour + slot, nearer, colour);
+        _mm256_mask_storeu_epi32(depthBuffer + slot, nearer, _mm512_cvtsepi64_epi32(depth));
+        _mm256_mask_storeu_epi32(colourBuffer + slot, nearer, colour);
         drawn |= nearer;
-        if (!t.drawThrough) continue;
+        if (!drawThrough) continue;
         const auto shown = static_cast<__mmask8>(nearer & shownLanes[j]);
         if (shown == 0) continue;
-        _mm256_mask_storeu_epi32(t.screen + screenSlots[j], shown, colour);
+        _mm256_mask_storeu_epi32(screenPixels + screenSlots[j], shown, colour);
         const Int x = lows[j];
         box.Mark(static_cast<int>(x + __builtin_ctz(shown)), static_cast<int>(rows[j]),
                  static_cast<int>(x + 31 - __builtin_clz(shown)), static_cast<int>(rows[j]));
