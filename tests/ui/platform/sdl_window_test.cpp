@@ -180,6 +180,9 @@ class SdlWindowTest : public ::testing::Test {
 
   // A top-level window by its exact title, from the window tree (xdotool
   // cannot match the UTF-8 titles SDL sets).
+  // A top-level window titled `title`, once it is shown: focus given to one
+  // not yet mapped (or to one going away) is refused, and keys meant for it
+  // would reach the program's window.
   std::string FindWindowTitled(const std::string& title) {
     const auto deadline = Clock::now() + std::chrono::seconds(15);
     while (Clock::now() < deadline) {
@@ -190,7 +193,9 @@ class SdlWindowTest : public ::testing::Test {
         if (line.find("\"" + title + "\":") == std::string::npos) continue;
         std::istringstream words(line);
         std::string id;
-        if (words >> id) return id;
+        if (!(words >> id)) continue;
+        const CommandResult info = RunCommand({"xwininfo", "-id", id}, Display(), 5000);
+        if (info.output.find("IsViewable") != std::string::npos) return id;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
