@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <emmintrin.h>
+
 namespace graphics {
 
 namespace {
@@ -89,6 +91,36 @@ std::array<Inverse, 3> inverses;
   return PackedPixel3(px, py, pz);
 }
 
+// QuickAxis for the first two axes at once, one in each half of a pair of
+// doubles: the same operations in the same order, so each half's value and
+// verdict are QuickAxis's.
+bool QuickAxesXY(const Matrix3& m, double centreX, double centreY, double inverseX,
+                 double inverseY, float x, float y, float z, int& pixelX, int& pixelY) {
+  const __m128d sign = _mm_set1_pd(-0.0);
+  const auto magnitude = [&](__m128d v) { return _mm_andnot_pd(sign, v); };
+  const __m128d tx = _mm_mul_pd(_mm_set_pd(m[1].x, m[0].x), _mm_set1_pd(x));
+  const __m128d ty = _mm_mul_pd(_mm_set_pd(m[1].y, m[0].y), _mm_set1_pd(y));
+  const __m128d tz = _mm_mul_pd(_mm_set_pd(m[1].z, m[0].z), _mm_set1_pd(z));
+  const __m128d centre = _mm_set_pd(centreY, centreX);
+  const __m128d inverse = _mm_set_pd(inverseY, inverseX);
+  const __m128d v = _mm_mul_pd(_mm_sub_pd(_mm_add_pd(_mm_add_pd(tx, ty), tz), centre), inverse);
+  const __m128d margin = _mm_mul_pd(
+      _mm_mul_pd(_mm_add_pd(_mm_add_pd(_mm_add_pd(magnitude(tx), magnitude(ty)), magnitude(tz)),
+                            magnitude(centre)),
+                 magnitude(inverse)),
+      _mm_set1_pd(0x1p-47));
+  const __m128d shift = _mm_set1_pd(kRoundingShift);
+  const __m128d nearest = _mm_sub_pd(_mm_add_pd(v, shift), shift);
+  // Within the pixel range (false for infinities and NaN) and clear of halves.
+  const __m128d inRange = _mm_cmplt_pd(magnitude(v), _mm_set1_pd(1.0e9));
+  const __m128d clear =
+      _mm_cmpgt_pd(_mm_sub_pd(_mm_set1_pd(0.5), magnitude(_mm_sub_pd(v, nearest))), margin);
+  if (_mm_movemask_pd(_mm_and_pd(inRange, clear)) != 3) return false;
+  pixelX = _mm_cvttsd_si32(nearest);
+  pixelY = _mm_cvttsd_si32(_mm_unpackhi_pd(nearest, nearest));
+  return true;
+}
+
 }  // namespace
 
 Pixel3 WorldToPixel(float x, float y, float z) {
@@ -97,8 +129,8 @@ Pixel3 WorldToPixel(float x, float y, float z) {
   // Nearly always settled in doubles; the extended-precision rule that they
   // stand for decides the rest.
   int qx = 0, qy = 0, qz = 0;
-  if (QuickAxis(m[0], v.centreX, inverses[0].Of(v.scaleX), x, y, z, qx) &&
-      QuickAxis(m[1], v.centreY, inverses[1].Of(v.scaleY), x, y, z, qy) &&
+  if (QuickAxesXY(m, v.centreX, v.centreY, inverses[0].Of(v.scaleX), inverses[1].Of(v.scaleY), x,
+                  y, z, qx, qy) &&
       QuickAxis(m[2], v.centreZ, inverses[2].Of(v.scaleZ), x, y, z, qz)) {
     return PackedPixel3(qx + v.originX, v.originY - qy, qz + v.originZ);
   }
