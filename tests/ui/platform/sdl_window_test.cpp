@@ -179,10 +179,9 @@ class SdlWindowTest : public ::testing::Test {
   }
 
   // A top-level window by its exact title, from the window tree (xdotool
-  // cannot match the UTF-8 titles SDL sets).
-  // A top-level window titled `title`, once it is shown: focus given to one
-  // not yet mapped (or to one going away) is refused, and keys meant for it
-  // would reach the program's window.
+  // cannot match the UTF-8 titles SDL sets), once it is shown: focus given
+  // to one not yet mapped (or to one going away) is refused, and keys meant
+  // for it would reach the program's window.
   std::string FindWindowTitled(const std::string& title) {
     const auto deadline = Clock::now() + std::chrono::seconds(15);
     while (Clock::now() < deadline) {
