@@ -122,7 +122,7 @@ class Worker {
     ++written_;
     if (written_ % kPublishEvery == 0) Publish();
     // This thread's own rows, at once (none above the client area).
-    if (mainBands_ > 0) Draw(slot, written_ - 1, mainRows_, main_);
+    if (mainBands_ > 0 && MayTouch(slot, mainRows_)) Draw(slot, written_ - 1, mainRows_, main_);
   }
 
   void NotePenSet() { penSetAt_ = written_; }
@@ -242,6 +242,22 @@ class Worker {
       std::lock_guard lock(mutex_);
       workDone_.notify_one();
     }
+  }
+
+  // Whether the operation's rows (those between its points' rows: clipping
+  // never moves a point off them) meet `rows`; an operation that does not
+  // draws nothing there, so the test spares the drawing's own set-up.
+  bool MayTouch(const Operation& op, const RowShare& rows) const {
+    std::int64_t low = 0, high = 0;
+    if (const auto* line = std::get_if<DeferredLine>(&op)) {
+      low = std::min(line->ends[1], line->ends[4]);
+      high = std::max(line->ends[1], line->ends[4]);
+    } else {
+      const auto& corners = std::get<DeferredTriangle>(op).corners;
+      low = std::min({corners[0].y, corners[1].y, corners[2].y});
+      high = std::max({corners[0].y, corners[1].y, corners[2].y});
+    }
+    return rows.Any(low + target_.viewTop, high + target_.viewTop);
   }
 
   // The rows of one side of the split of an operation, traced in `side`.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <limits>
@@ -44,23 +45,25 @@ class RowShare {
   RowShare(int mainBands, bool main) : all_(false) {
     for (int b = 0; b < kBands; ++b) {
       const bool mains = (b + 1) * mainBands / kBands != b * mainBands / kBands;
-      owned_[static_cast<std::size_t>(b)] = mains == main;
+      if (mains == main) owned_ |= std::uint64_t{1} << b;
     }
   }
 
   bool All() const { return all_; }
 
   bool Has(std::int64_t y) const {
-    return all_ || owned_[static_cast<std::size_t>((y >> kBandShift) & (kBands - 1))];
+    return all_ || ((owned_ >> ((y >> kBandShift) & (kBands - 1))) & 1u) != 0;
   }
 
-  // Whether any row of low … high is in this share.
+  // Whether any row of low … high is in this share: the bands from low's to
+  // high's, turned to where low's band lies among the 64.
   bool Any(std::int64_t low, std::int64_t high) const {
-    if (all_) return low <= high;
-    for (std::int64_t y = low; y <= high; y = ((y >> kBandShift) + 1) * (1 << kBandShift)) {
-      if (Has(y)) return true;
-    }
-    return false;
+    if (low > high) return false;
+    if (all_) return true;
+    const std::int64_t bands = (high >> kBandShift) - (low >> kBandShift) + 1;
+    if (bands >= kBands) return owned_ != 0;
+    const std::uint64_t span = (std::uint64_t{1} << bands) - 1;
+    return (std::rotl(span, static_cast<int>((low >> kBandShift) & (kBands - 1))) & owned_) != 0;
   }
 
   // f(first, last) for each run of consecutive rows of this share within
@@ -86,7 +89,7 @@ class RowShare {
 
  private:
   bool all_ = true;
-  std::array<bool, kBands> owned_{};
+  std::uint64_t owned_ = 0;  // bit b: band b is in this share
 };
 
 inline DrawTarget TargetOf(RasterState& s) {
