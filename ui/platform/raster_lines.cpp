@@ -138,7 +138,19 @@ Segment Absolute(const RasterState& s, int x1, int y1, Int z1, int x2, int y2, I
 
 bool Even(Int v) { return (v & 1) == 0; }
 
-// Depth-tested pixel; colour 0 (no depth test) writes the far depth.
+// Depth-tested pixel (x, y) at buffer slot `slot`, which it has; colour 0
+// (no depth test) writes the far depth.
+[[gnu::always_inline]] inline void DepthPixelAt(const DrawTarget& t, ScreenTrace& trace,
+                                                std::uint32_t pixel, bool depthTest, Int x, Int y,
+                                                Int slot, std::int32_t z) {
+  if (depthTest && t.depth[slot] > z) return;
+  t.depth[slot] = depthTest ? z : kFarDepth;
+  t.colour[slot] = pixel;
+  if (t.drawThrough) spans::ScreenPixel(t, trace, x, y, pixel);
+}
+
+// The same anywhere: pixels outside the viewport, the client area or the
+// buffers are passed over.
 [[gnu::always_inline]] inline void DepthPixel(const DrawTarget& t, ScreenTrace& trace,
                                               std::uint32_t pixel, bool depthTest, Int x, Int y,
                                               std::int32_t z) {
@@ -146,10 +158,7 @@ bool Even(Int v) { return (v & 1) == 0; }
   if (x < 0 || y < 0 || x >= t.width || y >= t.height) return;
   const Int slot = (t.height - 1 - y) * Int{t.width} + x;
   if (slot >= kBufferSlots) return;
-  if (depthTest && t.depth[slot] > z) return;
-  t.depth[slot] = depthTest ? z : kFarDepth;
-  t.colour[slot] = pixel;
-  if (t.drawThrough) spans::ScreenPixel(t, trace, x, y, pixel);
+  DepthPixelAt(t, trace, pixel, depthTest, x, y, slot, z);
 }
 
 }  // namespace
@@ -224,12 +233,7 @@ void SolidSegmentInside(const DrawTarget& t, ScreenTrace& trace, const Segment& 
   const Int skipped = swapped ? n : 0;
   for (Int i = 0;; ++i) {
     if (i != skipped && (!kShared || rows.Has(y))) {
-      const std::int32_t depth = ClampDepth(sz + depthRamp.Value());
-      if (!depthTest || t.depth[slot] <= depth) {
-        t.depth[slot] = depthTest ? depth : kFarDepth;
-        t.colour[slot] = pixel;
-        if (t.drawThrough) spans::ScreenPixel(t, trace, x, y, pixel);
-      }
+      DepthPixelAt(t, trace, pixel, depthTest, x, y, slot, ClampDepth(sz + depthRamp.Value()));
     }
     if (i == n) break;
     x += majorX;
