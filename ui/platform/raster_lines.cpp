@@ -185,6 +185,12 @@ void Line(int x1, int y1, int x2, int y2) {
 
 void XorLine(int x1, int y1, int x2, int y2) {
   RasterState& s = Raster();
+  // A single point (the grid's dots, tens of thousands a picture): the one
+  // pixel the stepping would draw, if it lies inside the viewport.
+  if (x1 == x2 && y1 == y2) {
+    XorPixel(s, Int{x1} + s.viewLeft, Int{y1} + s.viewTop);
+    return;
+  }
   Segment g = Absolute(s, x1, y1, 0, x2, y2, 0);
   if (!Clip(ViewportBounds(s), g)) return;
   const bool solid = s.LineStyle == 0;

@@ -523,6 +523,47 @@ TEST_F(RasterDeviceTest, XorPixelOnScreenFollowsTheColourBuffer) {
   EXPECT_EQ(Screen(5, 5), Pixel(12));
 }
 
+TEST_F(RasterDeviceTest, XorPointsInvertOnlyInsideTheViewport) {
+  // Points on, just inside and just outside each edge of an offset viewport
+  // (drawing coordinates 0 … 20 across, 0 … 10 down), solid and dotted.
+  const struct {
+    int x, y;
+    bool inside;
+  } cases[] = {
+      {0, 0, true},    {20, 10, true},   {20, 0, true},  {0, 10, true},   {7, 4, true},
+      {-1, 0, false},  {0, -1, false},   {21, 5, false}, {5, 11, false},  {-30, -30, false},
+      {2000, 3, false},
+  };
+  SetViewPort(12, 15, 32, 25);
+  SetColor(9);
+  FillScreen(0);
+  for (const int style : {0, 2}) {
+    SetLineStyle(style, 0, 1);
+    for (const auto& c : cases) {
+      // Each case starts from black buffers: the one before drew its point twice.
+      Raster().screen.ClearDirty();
+      XorLine(c.x, c.y, c.x, c.y);
+      const int ax = c.x + 12, ay = c.y + 15;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          const bool hit = c.inside && x == ax && y == ay;
+          ASSERT_EQ(Buffer(x, y), hit ? Pixel(9) : 0u) << c.x << "," << c.y << " style " << style;
+          ASSERT_EQ(Screen(x, y), hit ? Pixel(9) : 0u) << c.x << "," << c.y << " style " << style;
+        }
+      }
+      const ScreenImage& image = Raster().screen;
+      EXPECT_EQ(image.Dirty(), c.inside) << c.x << "," << c.y;
+      if (c.inside) {
+        EXPECT_EQ(image.dirtyLeft, ax);
+        EXPECT_EQ(image.dirtyRight, ax);
+        EXPECT_EQ(image.dirtyTop, ay);
+        EXPECT_EQ(image.dirtyBottom, ay);
+      }
+      XorLine(c.x, c.y, c.x, c.y);
+    }
+  }
+}
+
 TEST_F(RasterDeviceTest, DottedXorLineTakesEverySecondPixelFromTheFirst) {
   SetColor(15);
   SetLineStyle(2, 0, 1);
