@@ -3,7 +3,6 @@
 // the screen image, and the close question keeps or ends the program.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -17,11 +16,6 @@
 #include <thread>
 #include <vector>
 
-#include "ui/platform/input_state.h"
-#include "ui/platform/raster_device.h"
-#include "ui/platform/raster_state.h"
-#include "ui/platform/sdl_backend.h"
-#include "ui/platform/window.h"
 #include "x_server.h"
 
 namespace platform::testing {
@@ -36,54 +30,11 @@ struct KeyEvent {
   int button = 0;
 };
 
-// The window under test, in a child process: a white client area with a red
-// bar, then every key byte read is reported as "key x y button" lines. "!"
-// posts a close request, as the window manager's close button does; "?"
-// polls for a key as a picture being drawn does and reports it as "polled
-// key".
-[[noreturn]] void RunKeyEchoWindow(int out, const std::string& display) {
-  setenv("DISPLAY", display.c_str(), 1);
-  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-  std::string error;
-  if (!InitSdlVideo(error)) {
-    dprintf(out, "error %s\n", error.c_str());
-    _exit(3);
-  }
-  BindSdlDevice();
-  ResetInputState();
-  InitPalette();
-  OpenWindow();
-  InitDevice();
-  ResetFrameBuffer();
-  SetBackgroundScheme(4);
-  SetColor(0);
-  ClearRect(0, 0, GetMaxX() - 1, GetMaxY() - 1);
-  SetColor(12);
-  for (int y = 100; y < 110; ++y) Line(100, y, 300, y);
-  KeyPressed();
-  PresentScreen();
-  dprintf(out, "ready\n");
-  for (;;) {
-    const int key = ReadKey();
-    if (key == '?') {
-      // As a long picture does: polls between its faces until a key waits.
-      while (!KeyPressed()) {
-      }
-      dprintf(out, "polled %d\n", ReadKey());
-      continue;
-    }
-    if (key == '!') {
-      SDL_Event close{};
-      close.type = SDL_WINDOWEVENT;
-      close.window.event = SDL_WINDOWEVENT_CLOSE;
-      SDL_PushEvent(&close);
-      continue;
-    }
-    const MouseState mouse = MousePos();
-    dprintf(out, "%d %d %d %d\n", key, mouse.x, mouse.y, mouse.button);
-  }
-}
-
+// The window under test runs in a process of its own, started afresh from
+// the helper program (see tests/helpers/key_echo_window.cpp): a forked copy
+// of this process would inherit the state of the tests run before, among it
+// a drawing thread that does not exist in the copy and that its exit would
+// wait for.
 class SdlWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -92,11 +43,15 @@ class SdlWindowTest : public ::testing::Test {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     std::fflush(nullptr);
+    const std::string fd = std::to_string(fds[1]);
+    const std::string display = server_.Display();
     child_ = fork();
     ASSERT_GE(child_, 0);
     if (child_ == 0) {
       close(fds[0]);
-      RunKeyEchoWindow(fds[1], server_.Display());
+      execl(KELMIRA_KEY_ECHO_WINDOW, KELMIRA_KEY_ECHO_WINDOW, fd.c_str(), display.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
     }
     close(fds[1]);
     from_ = fds[0];
