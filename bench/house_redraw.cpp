@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -109,6 +110,79 @@ void Redraws(benchmark::State& state, int fillMode) {
   graphics::TheDrawingSettings().fillMode = 0;
 }
 
+// The frame's floor: both buffers of a 1920 × 1080 frame cleared and
+// copied, as plain memory work.
+class FloorFrame {
+ public:
+  void Run() {
+    std::fill(colour_.begin(), colour_.end(), 0u);
+    std::fill(depth_.begin(), depth_.end(), platform::kFarDepth);
+    benchmark::ClobberMemory();
+    std::memcpy(colourCopy_.data(), colour_.data(), kPixels * sizeof(std::uint32_t));
+    std::memcpy(depthCopy_.data(), depth_.data(), kPixels * sizeof(std::int32_t));
+    benchmark::ClobberMemory();
+  }
+  static constexpr std::size_t kPixels = static_cast<std::size_t>(kWidth) * kHeight;
+
+ private:
+  std::vector<std::uint32_t> colour_ = std::vector<std::uint32_t>(kPixels);
+  std::vector<std::int32_t> depth_ = std::vector<std::int32_t>(kPixels);
+  std::vector<std::uint32_t> colourCopy_ = std::vector<std::uint32_t>(kPixels);
+  std::vector<std::int32_t> depthCopy_ = std::vector<std::int32_t>(kPixels);
+};
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
+
+// A redraw and a floor frame in turn, each iteration: the machine's speed
+// drifts over seconds, and within an iteration it moves both alike. Before
+// each floor frame a sweep through other memory (untimed) leaves the caches
+// as a frame finds them, holding nothing of its buffers and nothing dirty of
+// the redraw; run back to back, floor frames find much of their 33 MB still
+// cached (BM_FrameFloor). The time reported is the redraw's; "floors" is the
+// median over the iterations of the redraw's time in floor frames of the same
+// iteration. Arguments: fill mode (0 outlined, 1 shaded), frame buffering as
+// below.
+void BM_RedrawInFloors(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  SetUpHouse();
+  FloorFrame floor;
+  std::vector<std::uint64_t> sweep(std::size_t{64} << 17);  // 64 MB
+  platform::Raster().FrameBufferOn = static_cast<int>(state.range(1));
+  graphics::TheDrawingSettings().fillMode = static_cast<int>(state.range(0));
+  for (int i = 0; i < 8; ++i) graphics::Redraw();
+  std::vector<double> ratios;
+  std::vector<double> floors;
+  for (auto _ : state) {
+    std::uint64_t sum = 0;
+    for (std::size_t k = 0; k < sweep.size(); k += 8) sum += sweep[k];
+    benchmark::DoNotOptimize(sum);
+    const Clock::time_point start = Clock::now();
+    floor.Run();
+    const Clock::time_point floorEnd = Clock::now();
+    graphics::Redraw();
+    const Clock::time_point end = Clock::now();
+    const double floorTime = std::chrono::duration<double>(floorEnd - start).count();
+    const double redrawTime = std::chrono::duration<double>(end - floorEnd).count();
+    state.SetIterationTime(redrawTime);
+    ratios.push_back(redrawTime / floorTime);
+    floors.push_back(floorTime * 1e3);
+  }
+  state.counters["floors"] = Median(ratios);
+  state.counters["floor_ms"] = Median(floors);
+  platform::Raster().FrameBufferOn = 0;
+  graphics::TheDrawingSettings().fillMode = 0;
+}
+BENCHMARK(BM_RedrawInFloors)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"shaded", "FB"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // Argument: 0 draws through to the screen at once, 1 composes in the buffer
 // and copies it in one go.
 void BM_RedrawOutlined(benchmark::State& state) { Redraws(state, 0); }
@@ -117,22 +191,11 @@ BENCHMARK(BM_RedrawOutlined)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_RedrawShaded(benchmark::State& state) { Redraws(state, 1); }
 BENCHMARK(BM_RedrawShaded)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The frame's floor: both buffers cleared and copied, as plain memory work.
+// The floor alone.
 void BM_FrameFloor(benchmark::State& state) {
-  const std::size_t pixels = static_cast<std::size_t>(kWidth) * kHeight;
-  std::vector<std::uint32_t> colour(pixels);
-  std::vector<std::int32_t> depth(pixels);
-  std::vector<std::uint32_t> colourCopy(pixels);
-  std::vector<std::int32_t> depthCopy(pixels);
-  for (auto _ : state) {
-    std::fill(colour.begin(), colour.end(), 0u);
-    std::fill(depth.begin(), depth.end(), platform::kFarDepth);
-    benchmark::ClobberMemory();
-    std::memcpy(colourCopy.data(), colour.data(), pixels * sizeof(std::uint32_t));
-    std::memcpy(depthCopy.data(), depth.data(), pixels * sizeof(std::int32_t));
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(pixels) * 16);
+  FloorFrame floor;
+  for (auto _ : state) floor.Run();
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(FloorFrame::kPixels) * 16);
 }
 BENCHMARK(BM_FrameFloor)->Unit(benchmark::kMillisecond);
 
