@@ -4,9 +4,10 @@
 #include "ui/platform/sdl_backend.h"
 
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -28,19 +29,31 @@ constexpr const char* kCloseQuestion = "                  Закончить р�
 // Grey class background shown before the program draws anything.
 constexpr std::uint32_t kWindowBackground = 0x808080;
 // While a key is being polled (long redraws), the window is refreshed at most
-// this often; a read refreshes it at once.
-constexpr Uint32 kPollPresentInterval = 40;
+// this often (milliseconds); a read refreshes it at once.
+constexpr std::int64_t kPollPresentInterval = 40;
 // While a key is being polled, the window system's queue is read at most this
 // often (milliseconds): each reading is a round trip to the display server of
 // several microseconds, and a picture polls between all its faces, over a
-// hundred thousand times for a large house. A key is still seen within this.
-constexpr auto kPollEventsInterval = std::chrono::milliseconds(2);
+// hundred thousand times for a large house. A key is still seen within this,
+// or within a step of the clock below where its steps are longer.
+constexpr std::int64_t kPollEventsInterval = 2;
+
+// Milliseconds of the coarse monotonic clock, which the polling reads: the
+// precise clock costs tens of nanoseconds a read, as much as projecting a
+// point, and a picture polls over a hundred thousand times; the coarse one
+// costs a few, and its steps (a few milliseconds) are fine enough for the
+// intervals above.
+std::int64_t PollClock() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
+}
 
 struct SdlState {
   SDL_Window* window = nullptr;
   KeyTranslator translator;
-  Uint32 lastPresent = 0;
-  std::chrono::steady_clock::time_point lastPoll{};
+  std::int64_t lastPresent = 0;  // PollClock() milliseconds
+  std::int64_t lastPoll = 0;
   bool (*closeFallback)() = nullptr;
 };
 
@@ -157,23 +170,18 @@ void OpenWindow() {
   in.WindowCreated = true;
 }
 
-void AfterDrain(bool reading) {
+bool KeyPressed() {
   // Checked between faces while a picture is drawn: the time first, so the
   // pending drawing is waited for only when a present is due, and then the
   // next one is due an interval later even when nothing was shown (a
   // picture composed off screen leaves the screen unchanged until it is
   // copied; waiting for the drawing at every check would stall it).
-  if (!reading && SDL_GetTicks() - sdl.lastPresent < kPollPresentInterval) return;
-  PresentScreen();
-}
-
-bool KeyPressed() {
-  const auto now = std::chrono::steady_clock::now();
+  const std::int64_t now = PollClock();
   if (now - sdl.lastPoll >= kPollEventsInterval) {
     Drain();
     sdl.lastPoll = now;
   }
-  AfterDrain(false);
+  if (now - sdl.lastPresent >= kPollPresentInterval) PresentScreen();
   InputState& in = Input();
   if (in.keyQueue.Empty()) FeedScript(false);
   return !in.keyQueue.Empty();
@@ -187,11 +195,11 @@ std::uint8_t ReadKey() {
       FeedScript(true);
       continue;
     }
-    AfterDrain(true);
+    PresentScreen();
     SDL_Delay(1);
     Drain();
   }
-  AfterDrain(true);
+  PresentScreen();
   return in.keyQueue.Pop();
 }
 
@@ -324,7 +332,7 @@ void BindSdlDevice() {
 
 void PresentScreen() {
   ScreenImage& image = Raster().screen;
-  sdl.lastPresent = SDL_GetTicks();
+  sdl.lastPresent = sdl_ops::PollClock();
   if (sdl.window == nullptr || !image.Dirty()) return;
   SDL_Surface* surface = SDL_GetWindowSurface(sdl.window);
   if (surface == nullptr) return;
