@@ -45,7 +45,8 @@ constexpr std::int64_t kPollEventsInterval = 2;
 // intervals above.
 std::int64_t PollClock() {
   timespec now{};
-  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  // A kernel without it (older than 2.6.32) has the precise one.
+  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) != 0) clock_gettime(CLOCK_MONOTONIC, &now);
   return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
 }
 
