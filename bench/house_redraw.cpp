@@ -97,17 +97,29 @@ void SetUpHouse() {
   (void)ready;
 }
 
+// The house drawn in one fill mode with frame buffering on or off while it
+// lives, after a few untimed redraws: the drawing worker's share of the rows
+// settles over the first redraws of a picture.
+class RedrawSetting {
+ public:
+  RedrawSetting(int fillMode, int frameBuffer) {
+    SetUpHouse();
+    platform::Raster().FrameBufferOn = frameBuffer;
+    graphics::TheDrawingSettings().fillMode = fillMode;
+    for (int i = 0; i < 8; ++i) graphics::Redraw();
+  }
+  ~RedrawSetting() {
+    platform::Raster().FrameBufferOn = 0;
+    graphics::TheDrawingSettings().fillMode = 0;
+  }
+  RedrawSetting(const RedrawSetting&) = delete;
+  RedrawSetting& operator=(const RedrawSetting&) = delete;
+};
+
 void Redraws(benchmark::State& state, int fillMode) {
-  SetUpHouse();
-  platform::Raster().FrameBufferOn = static_cast<int>(state.range(0));
-  graphics::TheDrawingSettings().fillMode = fillMode;
-  // A few untimed redraws first: the drawing worker's share of the rows
-  // settles over the first redraws of a picture.
-  for (int i = 0; i < 8; ++i) graphics::Redraw();
+  const RedrawSetting setting(fillMode, static_cast<int>(state.range(0)));
   for (auto _ : state) graphics::Redraw();
   state.counters["logs"] = model::TheProject().nLogs;
-  platform::Raster().FrameBufferOn = 0;
-  graphics::TheDrawingSettings().fillMode = 0;
 }
 
 // The frame's floor: both buffers of a 1920 × 1080 frame cleared and
@@ -149,12 +161,9 @@ double Median(std::vector<double> values) {
 // below.
 void BM_RedrawInFloors(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
-  SetUpHouse();
   FloorFrame floor;
   std::vector<std::uint64_t> sweep(std::size_t{64} << 17);  // 64 MB
-  platform::Raster().FrameBufferOn = static_cast<int>(state.range(1));
-  graphics::TheDrawingSettings().fillMode = static_cast<int>(state.range(0));
-  for (int i = 0; i < 8; ++i) graphics::Redraw();
+  const RedrawSetting setting(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::vector<double> ratios;
   std::vector<double> floors;
   for (auto _ : state) {
@@ -174,8 +183,6 @@ void BM_RedrawInFloors(benchmark::State& state) {
   }
   state.counters["floors"] = Median(ratios);
   state.counters["floor_ms"] = Median(floors);
-  platform::Raster().FrameBufferOn = 0;
-  graphics::TheDrawingSettings().fillMode = 0;
 }
 BENCHMARK(BM_RedrawInFloors)
     ->ArgsProduct({{0, 1}, {0, 1}})
