@@ -44,14 +44,16 @@ class ShadeSteps {
       levels_ = s.shadeLevels;
       entries_.fill(Entry{});
     }
-    const std::array<std::uint32_t, 3> key = {std::bit_cast<std::uint32_t>(x),
-                                              std::bit_cast<std::uint32_t>(y),
-                                              std::bit_cast<std::uint32_t>(z)};
-    const std::uint32_t hash =
-        (key[0] * 0x9E3779B1u) ^ (key[1] * 0x85EBCA77u) ^ (key[2] * 0xC2B2AE3Du);
+    // The key is compared field by field from registers: compared as an
+    // array it would be stored in pieces and read back whole, which waits
+    // for every store before it to reach the cache.
+    const auto kx = std::bit_cast<std::uint32_t>(x);
+    const auto ky = std::bit_cast<std::uint32_t>(y);
+    const auto kz = std::bit_cast<std::uint32_t>(z);
+    const std::uint32_t hash = (kx * 0x9E3779B1u) ^ (ky * 0x85EBCA77u) ^ (kz * 0xC2B2AE3Du);
     Entry& e = entries_[hash >> (32 - kEntryBits)];
-    if (!e.used || e.normal != key) {
-      e = {key, ShadeStep(x, y, z, s), true};
+    if (!e.used || e.x != kx || e.y != ky || e.z != kz) {
+      e = {kx, ky, kz, ShadeStep(x, y, z, s), true};
     }
     return e.step;
   }
@@ -59,7 +61,7 @@ class ShadeSteps {
  private:
   static constexpr int kEntryBits = 6;
   struct Entry {
-    std::array<std::uint32_t, 3> normal{};
+    std::uint32_t x = 0, y = 0, z = 0;  // the normal's bits
     int step = 0;
     bool used = false;
   };
