@@ -3,8 +3,9 @@
 // The rows of the picture are split between the two threads: the program's
 // thread draws its share of each operation as it hands the operation over,
 // the worker the rest, and the split moves from round to round towards the
-// point where neither thread waits for the other. Operations go through a
-// ring written by the program's thread and read by the worker; each side
+// point where neither thread waits for the other. Operations that reach the
+// worker's rows go through a ring written by the program's thread and read
+// by the worker, which stays a little behind the writing end; each side
 // publishes its position with release stores and reads the other's with
 // acquire loads, and either side spins briefly and then sleeps on a
 // condition variable when there is nothing to do. The target (buffers,
@@ -44,6 +45,9 @@ constexpr std::uint64_t kRingSize = 65536;
 constexpr std::uint64_t kPublishEvery = 16;
 // How many operations ahead the worker asks for the ring's memory.
 constexpr std::uint64_t kReadAhead = 4;
+// How far behind the published position the worker stays while the
+// program's thread goes on writing (6 KB of the ring).
+constexpr std::uint64_t kLag = 128;
 // How long either side spins before it sleeps: within a picture the other
 // side answers in microseconds, and waking a sleeper costs the waker a system
 // call, so each side sleeps only once the picture has clearly ended.
@@ -70,8 +74,9 @@ bool SpinFor(Ready ready) {
 
 using Clock = std::chrono::steady_clock;
 
-// One side's screen-side results of a round and the operation that last set
-// its pen.
+// One side's screen-side results of a round and the place in the order of
+// the operation that last set its pen: ring operation k is at 2k + 1, an
+// operation the program's thread kept out of the ring just before it at 2k.
 struct SideTrace {
   ScreenTrace trace;
   std::uint64_t lastPenOperation = 0;
@@ -119,13 +124,27 @@ class Worker {
     T* op = std::get_if<T>(&slot);
     if (op == nullptr) op = &slot.template emplace<T>();
     fill(*op);
+    // An operation wholly within this thread's rows is drawn here and left
+    // out of the ring: the next one takes its slot, and the worker never
+    // reads it. Its place in the order lies between the ring's operations
+    // written_ − 1 and written_.
+    if (!MayTouch(slot, workerRows_)) {
+      Draw(slot, 2 * written_, mainRows_, main_);
+      return;
+    }
     ++written_;
     if (written_ % kPublishEvery == 0) Publish();
     // This thread's own rows, at once (none above the client area).
-    if (mainBands_ > 0 && MayTouch(slot, mainRows_)) Draw(slot, written_ - 1, mainRows_, main_);
+    if (mainBands_ > 0 && MayTouch(slot, mainRows_)) {
+      Draw(slot, 2 * written_ - 1, mainRows_, main_);
+    }
   }
 
-  void NotePenSet() { penSetAt_ = written_; }
+  // Draws of this thread before the pen was set no longer count for it.
+  void NotePenSet() {
+    penSetAt_ = 2 * written_;
+    main_.trace.penSet = false;
+  }
 
   void Pin(int mainBands) { pinnedBands_ = mainBands; }
 
@@ -160,14 +179,19 @@ class Worker {
   // woken by a later publication, and always by the one made before this
   // thread waits.
   void Publish() {
+    if (draining_.load(std::memory_order_relaxed)) {
+      draining_.store(false, std::memory_order_relaxed);
+    }
     published_.store(written_, std::memory_order_release);
     if (workerSleeping_.load(std::memory_order_relaxed)) Wake();
   }
 
-  // Before this thread waits for the worker: the worker stores its flag
+  // Before this thread waits for the worker, which then reads up to the end
+  // (see Readable): the worker stores its flag
   // before it looks at the position; this side stores the position before it
   // looks at the flag, so one of them sees the other.
   void PublishBeforeWaiting() {
+    draining_.store(true, std::memory_order_seq_cst);
     published_.store(written_, std::memory_order_seq_cst);
     if (workerSleeping_.load(std::memory_order_seq_cst)) Wake();
   }
@@ -201,22 +225,20 @@ class Worker {
   void Run() {
     std::uint64_t position = 0;
     for (;;) {
-      std::uint64_t available = published_.load(std::memory_order_acquire);
-      if (available == position) {
+      std::uint64_t available = Readable();
+      if (available <= position) {
         const Clock::time_point idleFrom = Clock::now();
         SpinFor([&] {
-          available = published_.load(std::memory_order_acquire);
-          return available != position;
+          available = Readable();
+          return available > position;
         });
-        if (available == position) {
+        if (available <= position) {
           std::unique_lock lock(mutex_);
           workerSleeping_.store(true, std::memory_order_seq_cst);
-          workReady_.wait(lock, [&] {
-            return stop_ || published_.load(std::memory_order_seq_cst) != position;
-          });
+          workReady_.wait(lock, [&] { return stop_ || Readable() > position; });
           workerSleeping_.store(false, std::memory_order_seq_cst);
           if (stop_) return;
-          available = published_.load(std::memory_order_acquire);
+          available = Readable();
         }
         // Only the part within the round that handed these over counts.
         workerIdle_ += Clock::now() - std::max(idleFrom, roundStart_);
@@ -227,11 +249,22 @@ class Worker {
         if (available - position > kReadAhead) {
           __builtin_prefetch(&ring_[(position + kReadAhead) % kRingSize]);
         }
-        Draw(ring_[position % kRingSize], position, workerRows_, worker_);
+        Draw(ring_[position % kRingSize], 2 * position + 1, workerRows_, worker_);
         if (position % (kRingSize / 8) == 0) Progress(position);
       }
       Progress(position);
     }
+  }
+
+  // Worker thread: how far it may read. It keeps kLag operations behind the
+  // published position until the program's thread waits for it: reading
+  // right up to where that thread writes, this core (and its prefetching)
+  // would pull the lines being written across, and each write would then
+  // have to take its line back.
+  std::uint64_t Readable() const {
+    const std::uint64_t available = published_.load(std::memory_order_seq_cst);
+    if (draining_.load(std::memory_order_seq_cst)) return available;
+    return available > kLag ? available - kLag : 0;
   }
 
   // Worker thread: `position` drawn; wakes the program's thread if it sleeps
@@ -311,6 +344,7 @@ class Worker {
   alignas(64) std::atomic<bool> mainSleeping_{false};
   alignas(64) std::atomic<std::uint64_t> published_{0};
   alignas(64) std::atomic<std::uint64_t> done_{0};
+  alignas(64) std::atomic<bool> draining_{false};
   // Program's thread.
   alignas(64) std::uint64_t written_ = 0;
   std::uint64_t seenDone_ = 0;

@@ -80,8 +80,7 @@ class DeferredDrawingTest : public HeadlessTest {
 };
 
 TEST_F(DeferredDrawingTest, WorkerDrawsWhatImmediateDrawingDraws) {
-  // Short scenes end in every kind of state; the long one wraps the
-  // worker's ring several times over.
+  // Short scenes end in every kind of state, the long one in a busy ring.
   for (const auto& [seed, count] : {std::pair{1u, 40}, {2u, 300}, {3u, 2000}, {4u, 40000}}) {
     const Result atOnce = Draw(false, seed, count);
     const Result deferred = Draw(true, seed, count);
@@ -103,6 +102,16 @@ TEST_F(DeferredDrawingTest, PictureDoesNotDependOnHowTheRowsAreShared) {
     software::SetDrawingShare(share);
     EXPECT_TRUE(Draw(true, 5u, 3000, kTall) == atOnce) << "share " << share;
   }
+}
+
+TEST_F(DeferredDrawingTest, ProgramRunningFarAheadWaitsForRoomInTheRing) {
+  // The worker drawing every row of a tall screen falls far behind a
+  // program that only hands operations over: the ring fills, the program
+  // waits for room again and again, and the picture is still the same.
+  constexpr int kTall = 700;
+  const Result atOnce = Draw(false, 6u, 200000, kTall);
+  software::SetDrawingShare(0);
+  EXPECT_TRUE(Draw(true, 6u, 200000, kTall) == atOnce);
 }
 
 TEST_F(DeferredDrawingTest, PenSetAfterPendingDrawingIsTheOneLeft) {
