@@ -219,6 +219,23 @@ void BM_DeviceFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DeviceFrame)->Unit(benchmark::kMillisecond);
 
+// The decorations drawn over the shaded house, the grid's tens of thousands
+// of exclusive-or dots among them, as a redraw meets the memory they touch:
+// right after an (untimed) redraw, the house drawn by both threads. Drawn a
+// second time, they take the redraw's own decorations off again. Argument:
+// frame buffering as above.
+void BM_Decorations(benchmark::State& state) {
+  const RedrawSetting setting(1, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    graphics::Redraw();
+    state.ResumeTiming();
+    graphics::DrawDecorations();
+    platform::Raster();  // every point drawn
+  }
+}
+BENCHMARK(BM_Decorations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -28,6 +28,7 @@
 #include "ui/platform/depth_spans.h"
 #include "ui/platform/raster_state.h"
 #include "ui/platform/triangle_spans.h"
+#include "ui/platform/xor_points.h"
 
 namespace platform::software {
 
@@ -374,6 +375,8 @@ bool deferring = true;
 
 template <class T, class Fill>
 void Defer(Fill fill) {
+  // Queued points come first: the worker draws over what they leave.
+  DrawQueuedXorPoints();
   RasterState& s = RasterNoWait();
   Worker& worker = TheWorker();
   if (!detail::deferredPending) {
@@ -442,6 +445,11 @@ namespace platform {
 
 void FinishDeferredDrawing() {
   if (!detail::deferredPending) return;
+  // Pending is either a queue of points or a worker round, never both.
+  if (software::XorPointsQueued()) {
+    software::DrawQueuedXorPoints();
+    return;
+  }
   detail::deferredPending = false;
   software::TheWorker().Finish(RasterNoWait());
 }

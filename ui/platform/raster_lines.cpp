@@ -10,6 +10,7 @@
 #include "ui/platform/depth_spans.h"
 #include "ui/platform/raster_pixels.h"
 #include "ui/platform/raster_state.h"
+#include "ui/platform/xor_points.h"
 #include "ui/platform/software_raster.h"
 #include "ui/platform/truncating_ramp.h"
 
@@ -184,13 +185,16 @@ void Line(int x1, int y1, int x2, int y2) {
 }
 
 void XorLine(int x1, int y1, int x2, int y2) {
-  RasterState& s = Raster();
   // A single point (the grid's dots, tens of thousands a picture): the one
-  // pixel the stepping would draw, if it lies inside the viewport.
+  // pixel the stepping would draw, if it lies inside the viewport, queued
+  // after the points before it once the worker's drawing is done.
   if (x1 == x2 && y1 == y2) {
-    XorPixel(s, Int{x1} + s.viewLeft, Int{y1} + s.viewTop);
+    if (detail::deferredPending && !XorPointsQueued()) FinishDeferredDrawing();
+    RasterState& s = RasterNoWait();
+    QueueXorPoint(s, Int{x1} + s.viewLeft, Int{y1} + s.viewTop);
     return;
   }
+  RasterState& s = Raster();
   Segment g = Absolute(s, x1, y1, 0, x2, y2, 0);
   if (!Clip(ViewportBounds(s), g)) return;
   const bool solid = s.LineStyle == 0;

@@ -92,9 +92,10 @@ struct RasterState {
 };
 
 // Depth-tested lines and filled triangles may be handed to a drawing worker
-// (deferred_drawing.h) that draws them in order while the program goes on.
-// Raster() waits for that drawing first, so whatever reads or changes the
-// buffers, the screen image or the layout sees every earlier operation done.
+// (deferred_drawing.h) that draws them in order while the program goes on,
+// and exclusive-or points may wait in a queue (xor_points.h). Raster() waits
+// for that drawing first, so whatever reads or changes the buffers, the
+// screen image or the layout sees every earlier operation done.
 namespace detail {
 inline bool deferredPending = false;  // touched by the program's thread only
 }  // namespace detail
@@ -106,7 +107,8 @@ RasterState& MakeRasterState();
 // Without waiting for the worker: for reading the state's fields (not the
 // buffers, screen pixels or dirty box, which the worker writes) and for
 // setting the current colour, styles, write mode and current point, which
-// the worker never reads (each deferred operation carries its own).
+// the worker never reads (each deferred operation and queued point carries
+// its own; SetColor draws queued points first, as they leave the pen).
 inline RasterState& RasterNoWait() {
   static RasterState& state = MakeRasterState();
   return state;

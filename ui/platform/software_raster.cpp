@@ -9,6 +9,7 @@
 #include "ui/platform/device_ops.h"
 #include "ui/platform/raster_pixels.h"
 #include "ui/platform/raster_state.h"
+#include "ui/platform/xor_points.h"
 
 namespace platform::software {
 
@@ -124,6 +125,8 @@ void SetBackgroundScheme(int scheme) { Raster().BackgroundScheme = ClampScheme(s
 int GetBackgroundScheme() { return Raster().BackgroundScheme; }
 
 void SetColor(int color) {
+  // Queued points leave their pen; this one comes after them.
+  DrawQueuedXorPoints();
   RasterState& s = RasterNoWait();
   NotePenSet();
   s.depthTest = color != 0;

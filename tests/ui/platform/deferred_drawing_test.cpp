@@ -32,8 +32,11 @@ class DeferredDrawingTest : public HeadlessTest {
   // A random scene of `count` operations: mostly triangles and depth-tested
   // lines reaching past the screen, between colour changes (colour 0 among
   // them), line styles, draw-through switches, viewport changes, exclusive-or
-  // lines, single spans and screen-only lines that draw with the current pen.
-  Result Draw(bool deferred, std::uint32_t seed, int count, int height = kHeight) {
+  // lines and runs of exclusive-or points (each drawn at once or left
+  // queued), single spans and screen-only lines that draw with the current
+  // pen.
+  Result Draw(bool deferred, std::uint32_t seed, int count, int height = kHeight,
+              bool pointsAtOnce = false) {
     SetUp();
     BindHeadlessDevice(kWidth, height);
     ResetRasterState(kWidth, height);
@@ -68,6 +71,14 @@ class DeferredDrawingTest : public HeadlessTest {
       } else if (what < 97) {
         XorLine(x(), y(), x(), y());
       } else if (what < 98) {
+        // Single points wait in a queue unless something needs the state.
+        for (int k = next(40); k >= 0; --k) {
+          const int px = x(), py = y();
+          XorLine(px, py, px, py);
+          if (pointsAtOnce) Raster();
+        }
+        if (next(2) == 0) SetColor(next(16));
+      } else if (what < 99) {
         HSpanZ(x(), y(), z(), x(), 0, z());
       } else {
         ScreenLine(x(), y(), x(), y());
@@ -89,6 +100,16 @@ TEST_F(DeferredDrawingTest, WorkerDrawsWhatImmediateDrawingDraws) {
     EXPECT_NE(std::count(atOnce.drawn.colour.begin(), atOnce.drawn.colour.end(), 0u),
               static_cast<long>(atOnce.drawn.colour.size()))
         << "seed " << seed;
+  }
+}
+
+TEST_F(DeferredDrawingTest, QueuedPointsLeaveWhatPointsDrawnAtOnceLeave) {
+  // Runs of points over pending faces, before colour changes, faces, lines
+  // and screen-only lines: the queue is drawn in order, in time.
+  for (const std::uint32_t seed : {7u, 8u, 9u}) {
+    const Result atOnce = Draw(true, seed, 3000, kHeight, true);
+    EXPECT_TRUE(Draw(true, seed, 3000) == atOnce) << "seed " << seed;
+    EXPECT_TRUE(Draw(false, seed, 3000) == atOnce) << "seed " << seed;
   }
 }
 
