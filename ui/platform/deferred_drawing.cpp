@@ -188,9 +188,9 @@ class Worker {
   }
 
   // Before this thread waits for the worker, which then reads up to the end
-  // (see Readable): the worker stores its flag
-  // before it looks at the position; this side stores the position before it
-  // looks at the flag, so one of them sees the other.
+  // (see Readable): the worker stores its flag before it looks at the
+  // position; this side stores the position before it looks at the flag, so
+  // one of them sees the other.
   void PublishBeforeWaiting() {
     draining_.store(true, std::memory_order_seq_cst);
     published_.store(written_, std::memory_order_seq_cst);

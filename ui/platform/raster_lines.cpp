@@ -10,9 +10,9 @@
 #include "ui/platform/depth_spans.h"
 #include "ui/platform/raster_pixels.h"
 #include "ui/platform/raster_state.h"
-#include "ui/platform/xor_points.h"
 #include "ui/platform/software_raster.h"
 #include "ui/platform/truncating_ramp.h"
+#include "ui/platform/xor_points.h"
 
 namespace platform::software {
 

@@ -1,6 +1,7 @@
 // Queued exclusive-or points; see xor_points.h.
 #include "ui/platform/xor_points.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
