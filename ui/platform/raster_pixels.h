@@ -41,15 +41,23 @@ inline void PlotPixel(RasterState& s, std::int64_t x, std::int64_t y) {
   PutScreen(s, x, y, s.colorPixel);
 }
 
-// Exclusive-or pixel: the screen follows the colour buffer, so drawing the
-// same pixel twice restores both.
+// Exclusive-or pixel (x, y), whose buffer slot is `slot`, with `pen`: the
+// screen follows the colour buffer, so drawing the same pixel twice restores
+// both.
+inline void XorSlot(RasterState& s, std::int64_t slot, std::int64_t x, std::int64_t y,
+                    std::uint32_t pen) {
+  const std::uint32_t after = s.ColorBuffer[slot] ^ pen;
+  s.ColorBuffer[slot] = after;
+  PutScreen(s, x, y, after);
+}
+
+// Exclusive-or pixel in the current colour, if it lies inside the viewport
+// and the buffers.
 inline void XorPixel(RasterState& s, std::int64_t x, std::int64_t y) {
   if (!InViewport(s, x, y)) return;
   const std::int64_t slot = SlotOf(s, x, y);
   if (slot < 0) return;
-  const std::uint32_t before = s.ColorBuffer[slot];
-  s.ColorBuffer[slot] = before ^ s.colorPixel;
-  PutScreen(s, x, y, before ^ s.colorPixel);
+  XorSlot(s, slot, x, y, s.colorPixel);
 }
 
 }  // namespace platform::software

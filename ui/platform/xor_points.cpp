@@ -52,11 +52,9 @@ void DrawQueuedXorPoints() {
   for (std::size_t i = 0; i < std::min(kAhead, queued); ++i) Prefetch(s, queue[i]);
   for (std::size_t i = 0; i < queued; ++i) {
     if (i + kAhead < queued) Prefetch(s, queue[i + kAhead]);
-    const QueuedPoint& p = queue[i];
     // XorPixel's drawing, with the colour of the time the point was queued.
-    const std::uint32_t before = s.ColorBuffer[p.slot];
-    s.ColorBuffer[p.slot] = before ^ p.pen;
-    PutScreen(s, p.x, p.y, before ^ p.pen);
+    const QueuedPoint& p = queue[i];
+    XorSlot(s, p.slot, p.x, p.y, p.pen);
   }
   queued = 0;
   // Points are queued only with no worker round open, and a round opens only
