@@ -6,7 +6,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libpng-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xdotool x11-utils x11-xkb-utils imagemagick
+  ccache
+  xvfb xdotool x11-utils x11-xkb-utils xfonts-base imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do
