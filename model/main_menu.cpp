@@ -1,6 +1,7 @@
 // The main menu and the main loop; see main_menu.h.
 #include "model/main_menu.h"
 
+#include <array>
 #include <cstdio>
 
 #include "drawings/cutting_plan.h"
@@ -17,9 +18,8 @@
 #include "model/walls_menu.h"
 #include "ui/code_pages.h"
 #include "ui/key_codes.h"
-#include "ui/menu_items.h"
-#include "ui/menu_select.h"
 #include "ui/menu_state.h"
+#include "ui/menu_table.h"
 #include "ui/panel_messages.h"
 #include "ui/panel_text.h"
 #include "ui/platform/raster_device.h"
@@ -31,37 +31,78 @@ namespace {
 
 constexpr unsigned char kMainKeyAgain = ']';
 
-struct MainMenuTexts {
-  std::string heading = ui::ToCp866("Деревянный дом. Бревен;;Dom z bali. Bali");
-  std::string items[9] = {
-      ui::ToCp866("Оси стен/Новый проект  (I);Wall axis/New project  (I);"
-                  "Osi ~scian/Nova siatka (I)"),
-      ui::ToCp866("Стены                  (W);Walls                  (W);"
-                  "~Sciana                (W)"),
-      ui::ToCp866("Проемы                 (Q);Doors/Windows          (Q);"
-                  "Otw~or                 (Q)"),
-      ui::ToCp866("Файл/Выход;File/Exit;Plik / wyj~scie"),
-      ui::ToCp866("Изображение  (Y);View         (Y);Widok        (Y)"),
-      ui::ToCp866("Данные       (O);Data         (O);Dane         (O)"),
-      ui::ToCp866("Развертки стен;Wall drawing;Rozwini~ecia ~scian"),
-      ui::ToCp866("Таблицы бревен;Tables;Tablica bali"),
-      ui::ToCp866("Заготовки;;Detale"),
-  };
-  std::string fileMenuHeading = ui::ToCp866(" Деревянный дом");
-};
+const std::string& FileMenuHeading() {
+  static const std::string heading = ui::ToCp866(" Деревянный дом");
+  return heading;
+}
 
-const MainMenuTexts& Texts() {
-  static const MainMenuTexts texts;
-  return texts;
+ui::MenuNext OpenFileMenu(unsigned char& key) {
+  FileMenu(FileMenuHeading(), key);
+  return key == kEndProgramKey ? ui::MenuNext::kLeave : ui::MenuNext::kTakeKey;
+}
+
+ui::MenuNext KeyDisplay(unsigned char& key) {
+  ShowKeyDisplay();
+  key = ui::kEscape;
+  return ui::MenuNext::kShowAgain;
 }
 
 // The numbers are read anew each time, so the heading always shows the
 // current log count and item 9 the blanks of the last cutting plan.
-void SetMainMenuItems() {
-  const MainMenuTexts& texts = Texts();
-  ui::SetMenuValueItem(0, texts.heading, static_cast<float>(TheProject().nLogs), 4, 0);
-  for (int item = 1; item <= 8; ++item) ui::SetMenuItem(item, texts.items[item - 1]);
-  ui::SetMenuValueItem(9, texts.items[8], static_cast<float>(drawings::BlankCount()), 4, 0);
+float LogCount() { return static_cast<float>(TheProject().nLogs); }
+float Blanks() { return static_cast<float>(drawings::BlankCount()); }
+
+const ui::MenuTitle& Title() {
+  static const ui::MenuTitle title{.text = ui::ToCp866("Деревянный дом. Бревен;;Dom z bali. Bali"),
+                                   .number = LogCount};
+  return title;
+}
+
+// The hot keys are the direct keys: typed in any submenu they leave it, and
+// the main menu opens their group without showing itself.
+const std::array<ui::MenuRow, 10>& Rows() {
+  using ui::OpenSubmenu;
+  static const std::array<ui::MenuRow, 10> rows = {{
+      {.key = '1',
+       .hotKey = 'I',
+       .text = ui::ToCp866("Оси стен/Новый проект  (I);Wall axis/New project  (I);"
+                           "Osi ~scian/Nova siatka (I)"),
+       .action = OpenSubmenu<AxesMenu>},
+      {.key = '2',
+       .hotKey = 'W',
+       .text = ui::ToCp866("Стены                  (W);Walls                  (W);"
+                           "~Sciana                (W)"),
+       .action = OpenSubmenu<WallsMenu>},
+      {.key = '3',
+       .hotKey = 'Q',
+       .text = ui::ToCp866("Проемы                 (Q);Doors/Windows          (Q);"
+                           "Otw~or                 (Q)"),
+       .action = OpenSubmenu<OpeningsMenu>},
+      {.key = '4',
+       .hotKey = kCtrlZ,
+       .text = ui::ToCp866("Файл/Выход;File/Exit;Plik / wyj~scie"),
+       .action = OpenFileMenu},
+      {.key = '5',
+       .hotKey = 'Y',
+       .text = ui::ToCp866("Изображение  (Y);View         (Y);Widok        (Y)"),
+       .action = OpenSubmenu<drawings::HouseViewMenu>},
+      {.key = '6',
+       .hotKey = 'O',
+       .text = ui::ToCp866("Данные       (O);Data         (O);Dane         (O)"),
+       .action = OpenSubmenu<DataMenu>},
+      {.key = '7',
+       .text = ui::ToCp866("Развертки стен;Wall drawing;Rozwini~ecia ~scian"),
+       .action = OpenSubmenu<drawings::WallDevelopmentsCommand>},
+      {.key = '8',
+       .text = ui::ToCp866("Таблицы бревен;Tables;Tablica bali"),
+       .action = OpenSubmenu<drawings::LogTablesCommand>},
+      {.key = '9',
+       .text = ui::ToCp866("Заготовки;;Detale"),
+       .action = OpenSubmenu<drawings::CuttingPlanCommand>,
+       .number = Blanks},
+      {.key = '0', .action = KeyDisplay},
+  }};
+  return rows;
 }
 
 // Writes `text` on the message line as it is: a key display may show ";",
@@ -78,24 +119,9 @@ void ShowRawMessageLine(const std::string& text) {
 
 }  // namespace
 
-bool IsDirectKey(unsigned char key) {
-  switch (key) {
-    case kCtrlZ:
-    case 'I':
-    case 'i':
-    case 'O':
-    case 'o':
-    case 'Q':
-    case 'q':
-    case 'W':
-    case 'w':
-    case 'Y':
-    case 'y':
-      return true;
-    default:
-      return false;
-  }
-}
+bool IsDirectKey(unsigned char key) { return ui::IsMenuHotKey(Rows(), key); }
+
+std::span<const ui::MenuRow> MainMenuRows() { return Rows(); }
 
 std::string KeyDisplayText(unsigned char key) {
   char code[8];
@@ -116,59 +142,7 @@ void ShowKeyDisplay() {
 
 void MainMenu(unsigned char& key) {
   graphics::TheDrawingSettings().fillMode = 0;
-  for (;;) {
-    if (!IsDirectKey(key)) {
-      SetMainMenuItems();
-      ui::MenuSelect(9, key);
-    }
-    switch (key) {
-      case '1':
-      case 'I':
-      case 'i':
-        AxesMenu(key);
-        break;
-      case '2':
-      case 'W':
-      case 'w':
-        WallsMenu(key);
-        break;
-      case '3':
-      case 'Q':
-      case 'q':
-        OpeningsMenu(key);
-        break;
-      case '4':
-      case kCtrlZ:
-        FileMenu(Texts().fileMenuHeading, key);
-        if (key == kEndProgramKey) return;
-        break;
-      case '5':
-      case 'Y':
-      case 'y':
-        drawings::HouseViewMenu(key);
-        break;
-      case '6':
-      case 'O':
-      case 'o':
-        DataMenu(key);
-        break;
-      case '7':
-        drawings::WallDevelopmentsCommand(key);
-        break;
-      case '8':
-        drawings::LogTablesCommand(key);
-        break;
-      case '9':
-        drawings::CuttingPlanCommand(key);
-        break;
-      case '0':
-        ShowKeyDisplay();
-        key = ui::kEscape;
-        break;
-      default:
-        return;
-    }
-  }
+  ui::RunMenu(Title(), Rows(), key);
 }
 
 void RunMainLoop() {

@@ -3,7 +3,10 @@
 // submenu; and the program's main loop around it.
 #pragma once
 
+#include <span>
 #include <string>
+
+#include "ui/menu_table.h"
 
 namespace model {
 
@@ -13,8 +16,12 @@ namespace model {
 // menu; every submenu returns here with the key that left it.
 void MainMenu(unsigned char& key);
 
-// Ctrl-Z and the letters I, O, Q, W, Y in either case.
+// The hot keys of the main menu's rows: Ctrl-Z and the letters I, O, Q, W, Y
+// in either case.
 bool IsDirectKey(unsigned char key);
+
+// The main menu's rows (item, hot key, text, action), for tests.
+std::span<const ui::MenuRow> MainMenuRows();
 
 // Key "0" of the main menu: each key read is shown on the message line as
 // KeyDisplayText until Esc.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -140,6 +141,33 @@ TEST_F(MainMenuTest, MainLoopEndsOnlyWhenTheFileMenuEndsTheProgram) {
   EXPECT_EQ(shownMenus, (Titles{t::kMainTitle, t::kMainTitle, t::kMainTitle, t::kMainTitle}));
   EXPECT_EQ(model::TheProgramState().mainKey, '~');
   EXPECT_TRUE(AllKeysRead());
+}
+
+// The hot keys live in the rows; the texts name the letters. A hot key
+// changed without its label, or a label without its key, shows here.
+TEST(MainMenuRows, HotKeysAreTheDirectKeysAndEachLetterIsNamedInEveryLanguage) {
+  for (const ui::MenuRow& row : model::MainMenuRows()) {
+    const std::string text = ui::Cp866ToUtf8(row.text);
+    const bool letter = row.hotKey >= 'A' && row.hotKey <= 'Z';
+    const std::string label = letter ? std::string("(") + char(row.hotKey) + ")" : "";
+    std::size_t start = 0;
+    for (int field = 0; field < 3 && !text.empty(); ++field) {
+      const std::size_t end = std::min(text.find(';', start), text.size());
+      const std::string wording = text.substr(start, end - start);
+      const std::size_t open = wording.find('(');
+      if (letter) {
+        EXPECT_NE(wording.find(label), std::string::npos) << wording;
+      } else {
+        EXPECT_EQ(open, std::string::npos) << wording;
+      }
+      start = end + 1;
+    }
+  }
+  const std::string direct = "\x1AIiOoQqWwYy";
+  for (int key = 1; key < 256; ++key) {
+    const bool expected = direct.find(static_cast<char>(key)) != std::string::npos;
+    EXPECT_EQ(model::IsDirectKey(static_cast<unsigned char>(key)), expected) << key;
+  }
 }
 
 }  // namespace
