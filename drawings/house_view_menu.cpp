@@ -2,6 +2,7 @@
 #include "drawings/house_view_menu.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "drawings/house_elements.h"
@@ -17,7 +18,7 @@
 #include "ui/key_codes.h"
 #include "ui/language.h"
 #include "ui/menu_items.h"
-#include "ui/menu_select.h"
+#include "ui/menu_table.h"
 #include "ui/panel_messages.h"
 #include "ui/platform/raster_state.h"
 
@@ -40,35 +41,6 @@ void Flip(int& value) { value = 1 - value; }
 
 int& FrameBufferOn() { return platform::Raster().FrameBufferOn; }
 
-void SetItems() {
-  const model::OutputSettings& output = model::TheOutputSettings();
-  const graphics::DrawingSettings& drawing = graphics::TheDrawingSettings();
-  const int logColour = TheHouseSettings().LogColour;
-  ui::SetMenuItem(0, Text("Изображение;View;Widok"));
-  ui::SetMenuItem(1, Text("Оси стен;Wall axes;Osi ~sciany"));
-  ui::SetMenuItem(2, Text("Стены;Walls;~Sciany"));
-  ui::SetMenuItem(3, Text("Проемы;Openings;Otwory"));
-  ui::SetMenuValueItem(4, Text("Бревна;Logs;Bale"), static_cast<float>(output.LogMode), kValueWidth,
-                       0);
-  ui::SetMenuValueItem(5, Text("Стена. 0-все;Wall. 0-all;~Sciana.  0-wszystkie"),
-                       static_cast<float>(model::TheProject().shownWall), kValueWidth, 0);
-  ui::SetMenuItem(6, drawing.fillMode == 0
-                         ? Text("Закраска   (Ctrl-Q);Shading   (Ctrl-Q);Kolory   (Ctrl-Q)")
-                         : Text("Убрать закраску   (Ctrl-Q);No shading   (Ctrl-Q);"
-                                "Usu~n kolory   (Ctrl-Q)"));
-  // The Russian item only shows the colour; the others let it be typed.
-  if (ui::Language() == ui::kRussian) {
-    ui::SetMenuValueItem(7, Text("Цвет бревен"), static_cast<float>(logColour), kValueWidth, 0);
-  } else {
-    ui::SetMenuEditItem(7, Text("Цвет бревен;Log colour (1..15);Kolor bali (1..15)"),
-                        static_cast<float>(logColour), kValueWidth, 0);
-  }
-  ui::SetMenuValueItem(8, Text("Контрастность;Contrast;Kontrast"),
-                       static_cast<float>(drawing.shadingLaw), kValueWidth, 0);
-  ui::SetMenuValueItem(9, Text("Скорость отрисовки;Drawing speed;Kolor "),
-                       static_cast<float>(FrameBufferOn()), kValueWidth, 0);
-}
-
 void ChooseShownWall() {
   ui::ShowStatusLine(0, Text(" Изображать стену  ( ] - все); Show wall  ( ] - all);"
                              " Poka~z ~scian~e ( ] - wszystkie)"));
@@ -89,42 +61,102 @@ void SetLogColourFromItem() {
   if (colour >= kMinLogColour && colour <= kMaxLogColour) TheHouseSettings().LogColour = colour;
 }
 
-// Carries out the item's key; false for a key the menu does not take.
-bool CarryOut(unsigned char key) {
-  model::OutputSettings& output = model::TheOutputSettings();
-  graphics::DrawingSettings& drawing = graphics::TheDrawingSettings();
-  switch (key) {
-    case '1':
-      Flip(output.ShowAxes);
-      break;
-    case '2':
-      Flip(output.ShowWalls);
-      break;
-    case '3':
-      Flip(output.ShowOpenings);
-      break;
-    case '4':
-      output.LogMode = output.LogMode >= kMaxLogMode ? 0 : output.LogMode + 1;
-      break;
-    case '5':
-      ChooseShownWall();
-      break;
-    case '6':
-      Flip(drawing.fillMode);
-      break;
-    case '7':
-      SetLogColourFromItem();
-      break;
-    case '8':
-      drawing.shadingLaw = (drawing.shadingLaw + 1) % kShadingLaws;
-      break;
-    case '9':
-      Flip(FrameBufferOn());
-      break;
-    default:
-      return false;
+// Every item's action ends with the picture drawn again.
+ui::MenuNext Redrawn() {
+  graphics::Redraw();
+  return ui::MenuNext::kShowAgain;
+}
+
+template <int model::OutputSettings::*Layer>
+ui::MenuNext FlipLayer(unsigned char&) {
+  Flip(model::TheOutputSettings().*Layer);
+  return Redrawn();
+}
+
+void FillShadingItem(int index) {
+  static const std::string shade = Text("Закраска   (Ctrl-Q);Shading   (Ctrl-Q);Kolory   (Ctrl-Q)");
+  static const std::string unshade =
+      Text("Убрать закраску   (Ctrl-Q);No shading   (Ctrl-Q);Usu~n kolory   (Ctrl-Q)");
+  ui::SetMenuItem(index, graphics::TheDrawingSettings().fillMode == 0 ? shade : unshade);
+}
+
+// The Russian item only shows the colour; the others let it be typed.
+void FillLogColourItem(int index) {
+  static const std::string text = Text("Цвет бревен;Log colour (1..15);Kolor bali (1..15)");
+  const float colour = static_cast<float>(TheHouseSettings().LogColour);
+  if (ui::Language() == ui::kRussian) {
+    ui::SetMenuValueItem(index, text, colour, kValueWidth, 0);
+  } else {
+    ui::SetMenuEditItem(index, text, colour, kValueWidth, 0);
   }
-  return true;
+}
+
+const ui::MenuTitle& Title() {
+  static const ui::MenuTitle title{.text = Text("Изображение;View;Widok")};
+  return title;
+}
+
+const std::array<ui::MenuRow, kItems>& Rows() {
+  static const std::array<ui::MenuRow, kItems> rows = {{
+      {.key = '1',
+       .text = Text("Оси стен;Wall axes;Osi ~sciany"),
+       .action = FlipLayer<&model::OutputSettings::ShowAxes>},
+      {.key = '2',
+       .text = Text("Стены;Walls;~Sciany"),
+       .action = FlipLayer<&model::OutputSettings::ShowWalls>},
+      {.key = '3',
+       .text = Text("Проемы;Openings;Otwory"),
+       .action = FlipLayer<&model::OutputSettings::ShowOpenings>},
+      {.key = '4',
+       .text = Text("Бревна;Logs;Bale"),
+       .action =
+           [](unsigned char&) {
+             int& mode = model::TheOutputSettings().LogMode;
+             mode = mode >= kMaxLogMode ? 0 : mode + 1;
+             return Redrawn();
+           },
+       .number = [] { return static_cast<float>(model::TheOutputSettings().LogMode); }},
+      {.key = '5',
+       .text = Text("Стена. 0-все;Wall. 0-all;~Sciana.  0-wszystkie"),
+       .action =
+           [](unsigned char&) {
+             ChooseShownWall();
+             return Redrawn();
+           },
+       .number = [] { return static_cast<float>(model::TheProject().shownWall); }},
+      {.key = '6',
+       .action =
+           [](unsigned char&) {
+             Flip(graphics::TheDrawingSettings().fillMode);
+             return Redrawn();
+           },
+       .fill = FillShadingItem},
+      {.key = '7',
+       .action =
+           [](unsigned char&) {
+             SetLogColourFromItem();
+             return Redrawn();
+           },
+       .fill = FillLogColourItem},
+      {.key = '8',
+       .text = Text("Контрастность;Contrast;Kontrast"),
+       .action =
+           [](unsigned char&) {
+             int& law = graphics::TheDrawingSettings().shadingLaw;
+             law = (law + 1) % kShadingLaws;
+             return Redrawn();
+           },
+       .number = [] { return static_cast<float>(graphics::TheDrawingSettings().shadingLaw); }},
+      {.key = '9',
+       .text = Text("Скорость отрисовки;Drawing speed;Kolor "),
+       .action =
+           [](unsigned char&) {
+             Flip(FrameBufferOn());
+             return Redrawn();
+           },
+       .number = [] { return static_cast<float>(FrameBufferOn()); }},
+  }};
+  return rows;
 }
 
 }  // namespace
@@ -154,13 +186,6 @@ int PickNearestWall(unsigned char& key) {
   return best;
 }
 
-void HouseViewMenu(unsigned char& key) {
-  for (;;) {
-    SetItems();
-    ui::MenuSelect(kItems, key);
-    if (!CarryOut(key)) return;
-    graphics::Redraw();
-  }
-}
+void HouseViewMenu(unsigned char& key) { ui::RunMenu(Title(), Rows(), key); }
 
 }  // namespace drawings

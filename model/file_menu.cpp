@@ -1,6 +1,7 @@
 // The file menu; see file_menu.h.
 #include "model/file_menu.h"
 
+#include <array>
 #include <string>
 
 #include "drawings/file_menu_outputs.h"
@@ -17,9 +18,8 @@
 #include "ui/file_chooser.h"
 #include "ui/language.h"
 #include "ui/line_editor.h"
-#include "ui/menu_items.h"
-#include "ui/menu_select.h"
 #include "ui/menu_state.h"
+#include "ui/menu_table.h"
 #include "ui/panel_messages.h"
 #include "ui/platform/files.h"
 
@@ -32,10 +32,6 @@ constexpr int kCyrillic = 1;
 
 struct FileMenuTexts {
   std::string save = ui::ToCp866("Вывод в файл;Output to file;Wstaw do pliku");
-  std::string load = ui::ToCp866("Ввод из файла;Input from file;Wstaw z pliku");
-  std::string exit = ui::ToCp866("Выход;Exit;Wyj~scie");
-  std::string another = ui::ToCp866("Другой файл;Another file;Drugi plik");
-  std::string plotter = ui::ToCp866("Графопостроитель;Printer;Widok graficzny");
   std::string russianTitle = ui::ToCp866(" Заголовок ");
   std::string polishTitle = " Nag~l~owek ";
   std::string russianExit = ui::ToCp866(" 1 - Выводить в файл, 0 - Выход");
@@ -63,6 +59,39 @@ void AskTitle(std::string& title) {
     ui::EditText(Texts().polishTitle, title);
   }
   alphabet = kLatin;
+}
+
+// Key 3 and Ctrl-Z: "0" ends the program, "1" saves first and stays.
+ui::MenuNext ExitQuestion(unsigned char& key) {
+  const unsigned char answer = AskExit();
+  if (answer == '0') {
+    key = kEndProgramKey;
+    return ui::MenuNext::kLeave;
+  }
+  if (answer == '1') SaveProjectCommand();
+  return ui::MenuNext::kShowAgain;
+}
+
+// Ctrl-Z opens the exit question without the menu; key 6, which no item
+// shows, writes the log position file; item 4 does nothing.
+const std::array<ui::MenuRow, 6>& Rows() {
+  using ui::RunCommand;
+  static const std::array<ui::MenuRow, 6> rows = {{
+      {.key = '1', .text = Texts().save, .action = RunCommand<SaveProjectCommand>},
+      {.key = '2',
+       .text = ui::ToCp866("Ввод из файла;Input from file;Wstaw z pliku"),
+       .action = RunCommand<LoadProjectCommand>},
+      {.key = '3',
+       .hotKey = kCtrlZ,
+       .text = ui::ToCp866("Выход;Exit;Wyj~scie"),
+       .action = ExitQuestion},
+      {.key = '4', .text = ui::ToCp866("Другой файл;Another file;Drugi plik")},
+      {.key = '5',
+       .text = ui::ToCp866("Графопостроитель;Printer;Widok graficzny"),
+       .action = RunCommand<drawings::LogStrokeFileCommand>},
+      {.key = '6', .action = RunCommand<drawings::LogPositionFileCommand>},
+  }};
+  return rows;
 }
 
 }  // namespace
@@ -134,48 +163,8 @@ unsigned char AskExit() {
 }
 
 void FileMenu(std::string_view heading, unsigned char& key) {
-  bool askExitFirst = key == kCtrlZ;
-  for (;;) {
-    if (!askExitFirst) {
-      const FileMenuTexts& texts = Texts();
-      ui::SetMenuItem(0, heading);
-      ui::SetMenuItem(1, texts.save);
-      ui::SetMenuItem(2, texts.load);
-      ui::SetMenuItem(3, texts.exit);
-      ui::SetMenuItem(4, texts.another);
-      ui::SetMenuItem(5, texts.plotter);
-      ui::MenuSelect(5, key);
-    }
-    askExitFirst = false;
-    switch (key) {
-      case '1':
-        SaveProjectCommand();
-        break;
-      case '2':
-        LoadProjectCommand();
-        break;
-      case '3':
-      case kCtrlZ: {
-        const unsigned char answer = AskExit();
-        if (answer == '0') {
-          key = kEndProgramKey;
-          return;
-        }
-        if (answer == '1') SaveProjectCommand();
-        break;
-      }
-      case '4':
-        break;
-      case '5':
-        drawings::LogStrokeFileCommand();
-        break;
-      case '6':
-        drawings::LogPositionFileCommand();
-        break;
-      default:
-        return;
-    }
-  }
+  const ui::MenuTitle title{.text = std::string(heading)};
+  ui::RunMenu(title, Rows(), key);
 }
 
 }  // namespace model
