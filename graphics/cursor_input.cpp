@@ -264,44 +264,6 @@ bool IsStepMenuKey(unsigned char key) {
   return key == 'X' || key == 'x' || key == 0x97 || key == 0xE7;
 }
 
-// The view commands that work inside the cursor.
-bool IsCursorViewCommand(unsigned char key) {
-  switch (key) {
-    case 2:
-    case 4:
-    case 5:
-    case kTab:
-    case 11:
-    case 14:
-    case 17:
-    case 18:
-    case 22:
-    case '!':
-    case '$':
-    case '%':
-    case '@':
-    case 'B':
-    case 'b':
-    case 0x88:
-    case 0xA8:
-    case 'R':
-    case 'r':
-    case 0x8A:
-    case 0xAA:
-    case 'V':
-    case 'v':
-    case 0x8C:
-    case 0xAC:
-    case 'Z':
-    case 'z':
-    case 0x9F:
-    case 0xEF:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // A view command; the kept point carries the cursor through it, so that a
 // command that runs a cursor of its own (Z) or moves the plane (Ctrl-E)
 // leaves the cursor where that put it.

@@ -1,6 +1,9 @@
 // The character commands of view control; see view_commands.h.
 #include "graphics/view_commands.h"
 
+#include <array>
+#include <string_view>
+
 #include "graphics/axes_triad.h"
 #include "graphics/grid.h"
 #include "graphics/layout_commands.h"
@@ -23,56 +26,6 @@ namespace graphics {
 
 namespace {
 
-constexpr unsigned char kCtrlB = 2;
-constexpr unsigned char kCtrlD = 4;
-constexpr unsigned char kCtrlE = 5;
-constexpr unsigned char kTab = 9;
-constexpr unsigned char kCtrlK = 11;
-constexpr unsigned char kCtrlN = 14;
-constexpr unsigned char kCtrlQ = 17;
-constexpr unsigned char kCtrlR = 18;
-constexpr unsigned char kCtrlV = 22;
-constexpr unsigned char kCtrlZ = 26;
-
-// The Latin capital of a command letter typed as a Latin or a code page 866
-// Cyrillic letter on the same key; 0 for other keys.
-char CommandLetter(unsigned char key) {
-  switch (key) {
-    case 'B':
-    case 'b':
-    case 0x88:
-    case 0xA8:
-      return 'B';
-    case 'R':
-    case 'r':
-    case 0x8A:
-    case 0xAA:
-      return 'R';
-    case 'V':
-    case 'v':
-    case 0x8C:
-    case 0xAC:
-      return 'V';
-    case 'Z':
-    case 'z':
-    case 0x9F:
-    case 0xEF:
-      return 'Z';
-    case 'E':
-    case 'e':
-    case 0x93:
-    case 0xE3:
-      return 'E';
-    case 'G':
-    case 'g':
-    case 0x8F:
-    case 0xAF:
-      return 'G';
-    default:
-      return 0;
-  }
-}
-
 void SetShiftStep(int divisor) {
   TheViewControl().shiftDivisor = divisor;
   ApplyShiftDivisor();
@@ -87,66 +40,129 @@ void DrawPlaneMarks() {
   if (control.planeFrameShown != 0 && control.planeFrame != nullptr) control.planeFrame();
 }
 
-void CommandByLetter(char letter) {
-  switch (letter) {
-    case 'B':
-      FitCurrentWindow();
-      break;
-    case 'R':
-      FullRepaint();
-      break;
-    case 'V':
-      RecallViewMenu();
-      SaveView(1, 0);
-      DrawWindowFrame();
-      Redraw();
-      RestoreView(1, 0);
-      break;
-    case 'Z':
-      ZoomWindow();
-      break;
-    case 'E':
-      AlignPlaneWithScreen();
-      Redraw();
-      break;
-    case 'G':
-      PlaneDepthCommand();
-      break;
-    default:
-      break;
+void RecallView() {
+  RecallViewMenu();
+  SaveView(1, 0);
+  DrawWindowFrame();
+  Redraw();
+  RestoreView(1, 0);
+}
+
+void ZoomToWindow() { ZoomWindow(); }
+
+void AlignPlaneAndRedraw() {
+  AlignPlaneWithScreen();
+  Redraw();
+}
+
+void TurnBy15Degrees() {
+  ViewControl& control = TheViewControl();
+  control.ArrowMode = 1;
+  control.rotationStep = kRotation15;
+}
+
+void TurnBy5Degrees() {
+  ViewControl& control = TheViewControl();
+  control.ArrowMode = 1;
+  control.rotationStep = kRotation5;
+}
+
+void ShiftByQuarter() {
+  TheViewControl().ArrowMode = 0;
+  SetShiftStep(4);
+}
+
+void ShiftByEighth() {
+  TheViewControl().ArrowMode = 0;
+  SetShiftStep(8);
+}
+
+void BackgroundDialog() {
+  const BackgroundDialogProc dialog = TheViewControl().backgroundDialog;
+  if (dialog == nullptr) return;
+  unsigned char dialogKey = ';';
+  dialog(dialogKey);
+}
+
+void InformationMenu() {
+  const ViewDialogProc menu = TheViewControl().informationMenu;
+  if (menu != nullptr) menu();
+  RedrawWithMenu();
+}
+
+void FlipFillMode() {
+  int& fill = TheDrawingSettings().fillMode;
+  fill = 1 - fill;
+  Redraw();
+}
+
+void NextLanguage() {
+  int& language = ui::Language();
+  language = language + 1 > 2 ? 0 : language + 1;
+  Redraw();
+}
+
+// The hook is read when the key comes, not when the table is built.
+void DeleteLast() { WID_DELLAST(); }
+
+void ExitHook() {
+  const ViewDialogProc hook = TheViewControl().exitHook;
+  if (hook != nullptr) hook();
+}
+
+struct ViewCommandRow {
+  // The keys that give the command; a letter command is typed as the Latin
+  // letter in either case or as the code page 866 Cyrillic letter in either
+  // case on the same key.
+  std::string_view keys;
+  void (*command)();
+  bool inCursor;  // also carried out while the cursor runs
+};
+
+constexpr std::array kViewCommands = std::to_array<ViewCommandRow>({
+    {"Bb\x88\xA8", FitCurrentWindow, true},
+    {"Rr\x8A\xAA", FullRepaint, true},
+    {"Vv\x8C\xAC", RecallView, true},
+    {"Zz\x9F\xEF", ZoomToWindow, true},
+    {"Ee\x93\xE3", AlignPlaneAndRedraw, false},
+    {"Gg\x8F\xAF", PlaneDepthCommand, false},
+    {"\x02", FitLayout, true},            // Ctrl-B
+    {"\x12", RedrawLayout, true},         // Ctrl-R
+    {"\x0E", Redraw, true},               // Ctrl-N
+    {"\x16", SaveViewMenu, true},         // Ctrl-V
+    {"\x05", AlignPlaneAndRedraw, true},  // Ctrl-E
+    {",", TurnBy15Degrees, false},
+    {"<", TurnBy5Degrees, false},
+    {".", ShiftByQuarter, false},
+    {">", ShiftByEighth, false},
+    {"!", SingleWindowLayout, true},
+    {"@", TwoWindowLayout, true},
+    {"$", FourWindowLayout, true},
+    {"\t", NextWindow, true},
+    {"/", SwitchMenuType, false},  // the cursor steers by mouse with "/"
+    {"%", SwitchMenuType, true},
+    {";", BackgroundDialog, false},
+    {"?", InformationMenu, false},
+    {"\x11", FlipFillMode, true},  // Ctrl-Q
+    {"\x0B", NextLanguage, true},  // Ctrl-K
+    {"\x04", DeleteLast, true},    // Ctrl-D
+    {"\x1A", ExitHook, false},     // Ctrl-Z
+});
+
+const ViewCommandRow* FindViewCommand(unsigned char key) {
+  for (const ViewCommandRow& row : kViewCommands) {
+    if (row.keys.find(static_cast<char>(key)) != std::string_view::npos) return &row;
   }
+  return nullptr;
 }
 
 }  // namespace
 
-bool IsViewCommand(unsigned char key) {
-  if (CommandLetter(key) != 0) return true;
-  switch (key) {
-    case kCtrlB:
-    case kCtrlD:
-    case kCtrlE:
-    case kTab:
-    case kCtrlK:
-    case kCtrlN:
-    case kCtrlQ:
-    case kCtrlR:
-    case kCtrlV:
-    case kCtrlZ:
-    case ',':
-    case '<':
-    case '.':
-    case '>':
-    case '!':
-    case '@':
-    case '$':
-    case '/':
-    case '%':
-    case ';':
-    case '?':
-      return true;
-    default:
-      return false;
-  }
+bool IsViewCommand(unsigned char key) { return FindViewCommand(key) != nullptr; }
+
+bool IsCursorViewCommand(unsigned char key) {
+  const ViewCommandRow* row = FindViewCommand(key);
+  return row != nullptr && row->inCursor;
 }
 
 void FitCurrentWindow() {
@@ -173,92 +189,7 @@ void PlaneDepthCommand() {
 }
 
 void ViewKey(unsigned char key) {
-  const char letter = CommandLetter(key);
-  if (letter != 0) {
-    CommandByLetter(letter);
-    return;
-  }
-  ViewControl& control = TheViewControl();
-  switch (key) {
-    case kCtrlB:
-      FitLayout();
-      break;
-    case kCtrlR:
-      RedrawLayout();
-      break;
-    case kCtrlN:
-      Redraw();
-      break;
-    case kCtrlV:
-      SaveViewMenu();
-      break;
-    case kCtrlE:
-      AlignPlaneWithScreen();
-      Redraw();
-      break;
-    case ',':
-      control.ArrowMode = 1;
-      control.rotationStep = kRotation15;
-      break;
-    case '<':
-      control.ArrowMode = 1;
-      control.rotationStep = kRotation5;
-      break;
-    case '.':
-      control.ArrowMode = 0;
-      SetShiftStep(4);
-      break;
-    case '>':
-      control.ArrowMode = 0;
-      SetShiftStep(8);
-      break;
-    case '!':
-      SingleWindowLayout();
-      break;
-    case '@':
-      TwoWindowLayout();
-      break;
-    case '$':
-      FourWindowLayout();
-      break;
-    case kTab:
-      NextWindow();
-      break;
-    case '/':
-    case '%':
-      SwitchMenuType();
-      break;
-    case ';':
-      if (control.backgroundDialog != nullptr) {
-        unsigned char dialogKey = key;
-        control.backgroundDialog(dialogKey);
-      }
-      break;
-    case '?':
-      if (control.informationMenu != nullptr) control.informationMenu();
-      RedrawWithMenu();
-      break;
-    case kCtrlQ: {
-      int& fill = TheDrawingSettings().fillMode;
-      fill = 1 - fill;
-      Redraw();
-      break;
-    }
-    case kCtrlK: {
-      int& language = ui::Language();
-      language = language + 1 > 2 ? 0 : language + 1;
-      Redraw();
-      break;
-    }
-    case kCtrlD:
-      WID_DELLAST();
-      break;
-    case kCtrlZ:
-      if (control.exitHook != nullptr) control.exitHook();
-      break;
-    default:
-      break;
-  }
+  if (const ViewCommandRow* row = FindViewCommand(key)) row->command();
 }
 
 }  // namespace graphics

@@ -8,6 +8,9 @@ namespace graphics {
 // True for a key ViewKey carries out.
 bool IsViewCommand(unsigned char key);
 
+// True for a key ViewKey carries out that also works while the cursor runs.
+bool IsCursorViewCommand(unsigned char key);
+
 // Carries out one character command; other keys do nothing.
 void ViewKey(unsigned char key);
 

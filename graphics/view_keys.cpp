@@ -1,6 +1,8 @@
 // The view-control key reader; see view_keys.h.
 #include "graphics/view_keys.h"
 
+#include <array>
+
 #include "graphics/cursor_input.h"
 #include "graphics/grid.h"
 #include "graphics/redraw.h"
@@ -69,84 +71,70 @@ void GridStepKey() {
   DrawGrid(grid.colour);
 }
 
-enum class Arrow { kNone, kUp, kDown, kLeft, kRight };
+// An arrow key, plain or with Ctrl: which way it shifts the view (in steps of
+// the shift step; the picture moves with the arrow) and about which axis and
+// which way it turns it.
+struct ArrowRow {
+  unsigned char plain;
+  unsigned char ctrl;
+  int shiftX;
+  int shiftY;
+  int turnAxis;
+  int turnSign;
+};
 
-Arrow PlainArrow(unsigned char code) {
-  switch (code) {
-    case kExtUp:
-      return Arrow::kUp;
-    case kExtDown:
-      return Arrow::kDown;
-    case kExtLeft:
-      return Arrow::kLeft;
-    case kExtRight:
-      return Arrow::kRight;
-    default:
-      return Arrow::kNone;
+constexpr std::array kArrows = std::to_array<ArrowRow>({
+    {kExtUp, kExtCtrlUp, 0, -1, 1, -1},
+    {kExtDown, kExtCtrlDown, 0, 1, 1, 1},
+    {kExtLeft, kExtCtrlLeft, 1, 0, 2, 1},
+    {kExtRight, kExtCtrlRight, -1, 0, 2, -1},
+});
+
+const ArrowRow* FindArrow(unsigned char code) {
+  for (const ArrowRow& row : kArrows) {
+    if (row.plain == code || row.ctrl == code) return &row;
   }
+  return nullptr;
 }
 
-Arrow CtrlArrow(unsigned char code) {
-  switch (code) {
-    case kExtCtrlUp:
-      return Arrow::kUp;
-    case kExtCtrlDown:
-      return Arrow::kDown;
-    case kExtCtrlLeft:
-      return Arrow::kLeft;
-    case kExtCtrlRight:
-      return Arrow::kRight;
-    default:
-      return Arrow::kNone;
-  }
-}
-
-void Shift(Arrow arrow) {
+void Shift(const ArrowRow& arrow) {
   ViewState& v = TheViewState();
   const ShiftStep& step = v.shiftStep;
-  switch (arrow) {
-    case Arrow::kUp:
-      v.centreY -= static_cast<float>(step.ShiftY) * v.scaleY;
-      break;
-    case Arrow::kDown:
-      v.centreY += static_cast<float>(step.ShiftY) * v.scaleY;
-      break;
-    case Arrow::kLeft:
-      v.centreX += static_cast<float>(step.ShiftX) * v.scaleX;
-      break;
-    case Arrow::kRight:
-      v.centreX -= static_cast<float>(step.ShiftX) * v.scaleX;
-      break;
-    case Arrow::kNone:
-      break;
-  }
+  if (arrow.shiftX != 0) v.centreX += static_cast<float>(arrow.shiftX * step.ShiftX) * v.scaleX;
+  if (arrow.shiftY != 0) v.centreY += static_cast<float>(arrow.shiftY * step.ShiftY) * v.scaleY;
 }
 
-void Rotate(Arrow arrow) {
+void Rotate(const ArrowRow& arrow) {
   const RotationStep r = TheViewControl().rotationStep;
-  switch (arrow) {
-    case Arrow::kUp:
-      RotateView(1, -r.s, r.c);
-      break;
-    case Arrow::kDown:
-      RotateView(1, r.s, r.c);
-      break;
-    case Arrow::kLeft:
-      RotateView(2, r.s, r.c);
-      break;
-    case Arrow::kRight:
-      RotateView(2, -r.s, r.c);
-      break;
-    case Arrow::kNone:
-      break;
-  }
+  RotateView(arrow.turnAxis, arrow.turnSign * r.s, r.c);
 }
+
+void TurnAboutDepth(double sign) {
+  const RotationStep r = TheViewControl().rotationStep;
+  RotateView(3, sign * r.s, r.c);
+}
+
+// The extended keys other than the arrows.
+struct ExtendedKeyRow {
+  unsigned char code;
+  void (*change)();
+};
+
+constexpr std::array kExtendedKeys = std::to_array<ExtendedKeyRow>({
+    {kExtWheelForward, [] { ZoomAboutMouse(kWheelZoom); }},
+    {kExtWheelBack, [] { ZoomAboutMouse(1.0f / kWheelZoom); }},
+    {kExtPageUp, [] { ScaleViewAboutCentre(true, kPageZoom); }},
+    {kExtPageDown, [] { ScaleViewAboutCentre(false, kPageZoom); }},
+    {kExtShiftUp, [] { TurnAboutDepth(1.0); }},
+    {kExtShiftLeft, [] { TurnAboutDepth(1.0); }},
+    {kExtShiftRight, [] { TurnAboutDepth(-1.0); }},
+    {kExtShiftDown, [] { TurnAboutDepth(-1.0); }},
+});
 
 }  // namespace
 
 void ShiftViewByArrow(unsigned char code) {
-  const Arrow plain = PlainArrow(code);
-  Shift(plain != Arrow::kNone ? plain : CtrlArrow(code));
+  if (const ArrowRow* arrow = FindArrow(code)) Shift(*arrow);
 }
 
 void ScaleViewAboutCentre(bool enlarge, float factor) {
@@ -164,46 +152,21 @@ void ScaleViewAboutCentre(bool enlarge, float factor) {
 }
 
 void ApplyExtendedViewKey(unsigned char code) {
-  const ViewControl& control = TheViewControl();
-  const RotationStep r = control.rotationStep;
-  switch (code) {
-    case kExtWheelForward:
-      ZoomAboutMouse(kWheelZoom);
+  for (const ExtendedKeyRow& row : kExtendedKeys) {
+    if (row.code == code) {
+      row.change();
       return;
-    case kExtWheelBack:
-      ZoomAboutMouse(1.0f / kWheelZoom);
-      return;
-    case kExtPageUp:
-      ScaleViewAboutCentre(true, kPageZoom);
-      return;
-    case kExtPageDown:
-      ScaleViewAboutCentre(false, kPageZoom);
-      return;
-    case kExtShiftUp:
-    case kExtShiftLeft:
-      RotateView(3, r.s, r.c);
-      return;
-    case kExtShiftRight:
-    case kExtShiftDown:
-      RotateView(3, -r.s, r.c);
-      return;
-    default:
-      break;
+    }
   }
-  const Arrow plain = PlainArrow(code);
-  const Arrow ctrl = CtrlArrow(code);
-  if (plain != Arrow::kNone) {
-    if (control.ArrowMode == 0) {
-      Shift(plain);
-    } else {
-      Rotate(plain);
-    }
-  } else if (ctrl != Arrow::kNone) {
-    if (control.ArrowMode == 1) {
-      Shift(ctrl);
-    } else {
-      Rotate(ctrl);
-    }
+  const ArrowRow* arrow = FindArrow(code);
+  if (arrow == nullptr) return;
+  // Plain arrows shift in arrow mode 0, Ctrl+arrows in mode 1; otherwise
+  // they turn.
+  const int shiftingMode = code == arrow->plain ? 0 : 1;
+  if (TheViewControl().ArrowMode == shiftingMode) {
+    Shift(*arrow);
+  } else {
+    Rotate(*arrow);
   }
 }
 

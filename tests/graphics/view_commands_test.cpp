@@ -201,3 +201,27 @@ TEST_F(ViewCommands, CtrlBFitsEveryWindowInItsOwnOrientation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keys of the command table, written out independently: a lost Cyrillic
+// twin of a letter, or a command that stops or starts working inside the
+// cursor, shows here.
+TEST(ViewCommandKeys, WhichKeysAreCommandsAndWhichAlsoWorkInTheCursor) {
+  // Ctrl-B, Ctrl-D, Ctrl-E, Tab, Ctrl-K, Ctrl-N, Ctrl-Q, Ctrl-R, Ctrl-V, the
+  // layouts, "%", and B, R, V, Z with their Cyrillic letters (code page 866).
+  const std::string cursorKeys =
+      "\x02\x04\x05\t\x0B\x0E\x11\x12\x16!@$%BbRrVvZz\x88\xA8\x8A\xAA\x8C\xAC\x9F\xEF";
+  // Only in menus: E and G with their Cyrillic letters, turn and shift
+  // steps, "/", the dialogs and Ctrl-Z.
+  const std::string menuOnlyKeys = "EeGg\x93\xE3\x8F\xAF,<.>/;?\x1A";
+  for (int key = 0; key < 256; ++key) {
+    const char c = static_cast<char>(key);
+    const bool inCursor = key != 0 && cursorKeys.find(c) != std::string::npos;
+    const bool command = inCursor || (key != 0 && menuOnlyKeys.find(c) != std::string::npos);
+    EXPECT_EQ(graphics::IsViewCommand(static_cast<unsigned char>(key)), command) << key;
+    EXPECT_EQ(graphics::IsCursorViewCommand(static_cast<unsigned char>(key)), inCursor) << key;
+  }
+}
+
+}  // namespace
