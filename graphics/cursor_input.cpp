@@ -2,8 +2,10 @@
 #include "graphics/cursor_input.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "graphics/cursor_shape.h"
 #include "graphics/cursor_status.h"
@@ -16,6 +18,7 @@
 #include "graphics/working_plane.h"
 #include "model/output_settings.h"
 #include "ui/code_pages.h"
+#include "ui/keyboard_layouts.h"
 #include "ui/platform/input_state.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/window.h"
@@ -27,7 +30,6 @@ namespace {
 constexpr float kCursorZoom = 1.5f;
 constexpr int kMarkerColour = 12;
 constexpr double kDegree = std::numbers::pi / 180.0;
-constexpr unsigned char kTab = 9;
 
 // One run of CursorInput: the cursor's local position, whether its shape is
 // on the screen, and the pointer as last seen.
@@ -139,42 +141,43 @@ float Snapped(float v, float delta, float step) {
   return static_cast<float>(std::nearbyint(moved / step) * step);
 }
 
-// Arrow keys, Shift+Up/Down and End. False for other codes.
+// The keys that move the cursor by its step along one of the plane's axes
+// (0 x, 1 y, 2 z), snapping it to the step's grid.
+struct CursorMoveRow {
+  unsigned char code;
+  int axis;
+  float sign;
+};
+
+constexpr std::array kCursorMoves = std::to_array<CursorMoveRow>({
+    {kExtUp, 1, 1.0f},
+    {kExtDown, 1, -1.0f},
+    {kExtRight, 0, 1.0f},
+    {kExtLeft, 0, -1.0f},
+    {kExtShiftUp, 2, 1.0f},
+    {kExtShiftDown, 2, -1.0f},
+});
+
+// Arrow keys, Shift+Up/Down and End (back onto the plane). False for other
+// codes.
 bool MoveByKey(CursorRun& run, unsigned char code) {
   const CursorState& c = TheCursorState();
-  float lx = run.lx;
-  float ly = run.ly;
-  float lz = run.lz;
-  switch (code) {
-    case kExtUp:
-      ly = Snapped(ly, c.stepY, c.stepY);
-      break;
-    case kExtDown:
-      ly = Snapped(ly, -c.stepY, c.stepY);
-      break;
-    case kExtRight:
-      lx = Snapped(lx, c.stepX, c.stepX);
-      break;
-    case kExtLeft:
-      lx = Snapped(lx, -c.stepX, c.stepX);
-      break;
-    case kExtShiftUp:
-      lz = Snapped(lz, c.stepZ, c.stepZ);
-      break;
-    case kExtShiftDown:
-      lz = Snapped(lz, -c.stepZ, c.stepZ);
-      break;
-    case kExtEnd:
-      lz = 0.0f;
-      break;
-    default:
-      return false;
+  std::array<float, 3> local = {run.lx, run.ly, run.lz};
+  if (code == kExtEnd) {
+    local[2] = 0.0f;
+  } else {
+    const auto row = std::ranges::find(kCursorMoves, code, &CursorMoveRow::code);
+    if (row == kCursorMoves.end()) return false;
+    const std::array<float, 3> steps = {c.stepX, c.stepY, c.stepZ};
+    const float step = steps[static_cast<std::size_t>(row->axis)];
+    float& v = local[static_cast<std::size_t>(row->axis)];
+    v = Snapped(v, row->sign * step, step);
   }
-  if (!PixelInWindow(LocalToPixel(lx, ly, lz))) return true;
+  if (!PixelInWindow(LocalToPixel(local[0], local[1], local[2]))) return true;
   Hide(run);
-  run.lx = lx;
-  run.ly = ly;
-  run.lz = lz;
+  run.lx = local[0];
+  run.ly = local[1];
+  run.lz = local[2];
   Show(run);
   return true;
 }
@@ -184,32 +187,33 @@ Point3 CursorViewPoint(const CursorRun& run) {
   return WorldToView(w.x, w.y, w.z);
 }
 
-// Page keys, the wheel and Ctrl+arrows, then the picture drawn again.
+// The view changes of the page keys, the wheel and Ctrl+arrows; `v` is the
+// cursor's view point.
+struct CursorViewRow {
+  unsigned char code;
+  void (*change)(const Point3& v, unsigned char code);
+};
+
+constexpr std::array kCursorViewChanges = std::to_array<CursorViewRow>({
+    {kExtPageUp, [](const Point3&, unsigned char) { ScaleViewAboutCentre(true, kCursorZoom); }},
+    {kExtPageDown, [](const Point3&, unsigned char) { ScaleViewAboutCentre(false, kCursorZoom); }},
+    {kExtWheelForward,
+     [](const Point3& v, unsigned char) { ZoomAbout(v.x, v.y, v.z, kCursorZoom); }},
+    {kExtWheelBack,
+     [](const Point3& v, unsigned char) { ZoomAbout(v.x, v.y, v.z, 1.0f / kCursorZoom); }},
+    {kExtCtrlLeft, [](const Point3&, unsigned char code) { ShiftViewByArrow(code); }},
+    {kExtCtrlRight, [](const Point3&, unsigned char code) { ShiftViewByArrow(code); }},
+    {kExtCtrlUp, [](const Point3&, unsigned char code) { ShiftViewByArrow(code); }},
+    {kExtCtrlDown, [](const Point3&, unsigned char code) { ShiftViewByArrow(code); }},
+});
+
+// An extended key that does not move the cursor changes the view as its row
+// says; the picture is drawn again after any of them.
 void ChangeViewByKey(CursorRun& run, unsigned char code) {
   Hide(run);
   const Point3 v = CursorViewPoint(run);
-  switch (code) {
-    case kExtPageUp:
-      ScaleViewAboutCentre(true, kCursorZoom);
-      break;
-    case kExtPageDown:
-      ScaleViewAboutCentre(false, kCursorZoom);
-      break;
-    case kExtWheelForward:
-      ZoomAbout(v.x, v.y, v.z, kCursorZoom);
-      break;
-    case kExtWheelBack:
-      ZoomAbout(v.x, v.y, v.z, 1.0f / kCursorZoom);
-      break;
-    case kExtCtrlLeft:
-    case kExtCtrlRight:
-    case kExtCtrlUp:
-    case kExtCtrlDown:
-      ShiftViewByArrow(code);
-      break;
-    default:
-      break;
-  }
+  const auto row = std::ranges::find(kCursorViewChanges, code, &CursorViewRow::code);
+  if (row != kCursorViewChanges.end()) row->change(v, code);
   RestoreView(1, 0);
   Redraw();
   SaveView(1, 0);
@@ -260,8 +264,9 @@ void ZoomKey(CursorRun& run, unsigned char key) {
   platform::SetColor(15);
 }
 
-bool IsStepMenuKey(unsigned char key) {
-  return key == 'X' || key == 'x' || key == 0x97 || key == 0xE7;
+void FlipMouseSteering() {
+  int& steering = TheCursorState().mouseSteering;
+  steering = 1 - steering;
 }
 
 // A view command; the kept point carries the cursor through it, so that a
@@ -277,43 +282,33 @@ void ViewCommand(CursorRun& run, unsigned char key) {
 
 enum class KeyResult { kContinue, kEnd };
 
+// The character keys of the cursor itself (ui::IsCommandKey: a letter in
+// either case and layout); the view commands that work in
+// the cursor come after them, and any other key ends the input.
+struct CursorKeyRow {
+  std::string_view keys;
+  void (*action)(CursorRun& run, unsigned char key);
+  bool endsInput;
+};
+
+constexpr std::array kCursorKeys = std::to_array<CursorKeyRow>({
+    {",", [](CursorRun& run, unsigned char) { TurnCrosshair(run, 15.0); }, false},
+    {".", [](CursorRun& run, unsigned char) { TurnCrosshair(run, -15.0); }, false},
+    {"<", [](CursorRun& run, unsigned char) { TurnCrosshair(run, 1.0); }, false},
+    {">", [](CursorRun& run, unsigned char) { TurnCrosshair(run, -1.0); }, false},
+    {"+=", [](CursorRun&, unsigned char) { ScaleSteps(4.0f); }, false},
+    {"-_", [](CursorRun&, unsigned char) { ScaleSteps(0.25f); }, false},
+    {"/", [](CursorRun&, unsigned char) { FlipMouseSteering(); }, false},
+    {"()", ZoomKey, true},
+    {"X", [](CursorRun&, unsigned char) { StepKey(); }, false},
+});
+
 KeyResult HandleCharacter(CursorRun& run, unsigned char key) {
-  switch (key) {
-    case ',':
-      TurnCrosshair(run, 15.0);
-      return KeyResult::kContinue;
-    case '.':
-      TurnCrosshair(run, -15.0);
-      return KeyResult::kContinue;
-    case '<':
-      TurnCrosshair(run, 1.0);
-      return KeyResult::kContinue;
-    case '>':
-      TurnCrosshair(run, -1.0);
-      return KeyResult::kContinue;
-    case '+':
-    case '=':
-      ScaleSteps(4.0f);
-      return KeyResult::kContinue;
-    case '-':
-    case '_':
-      ScaleSteps(0.25f);
-      return KeyResult::kContinue;
-    case '/': {
-      int& steering = TheCursorState().mouseSteering;
-      steering = 1 - steering;
-      return KeyResult::kContinue;
+  for (const CursorKeyRow& row : kCursorKeys) {
+    if (ui::IsCommandKey(row.keys, key)) {
+      row.action(run, key);
+      return row.endsInput ? KeyResult::kEnd : KeyResult::kContinue;
     }
-    case '(':
-    case ')':
-      ZoomKey(run, key);
-      return KeyResult::kEnd;
-    default:
-      break;
-  }
-  if (IsStepMenuKey(key)) {
-    StepKey();
-    return KeyResult::kContinue;
   }
   if (IsCursorViewCommand(key)) {
     ViewCommand(run, key);

@@ -1,10 +1,12 @@
 // The step menu; see step_menu.h.
 #include "graphics/step_menu.h"
 
+#include <array>
 #include <string>
 
 #include "graphics/view_control.h"
 #include "ui/code_pages.h"
+#include "ui/keyboard_layouts.h"
 #include "ui/number_entry.h"
 #include "ui/number_format.h"
 #include "ui/panel_messages.h"
@@ -13,8 +15,10 @@ namespace graphics {
 
 namespace {
 
-bool IsKeyX(unsigned char key) { return key == 'X' || key == 'x' || key == 0x97 || key == 0xE7; }
-bool IsKeyY(unsigned char key) { return key == 'Y' || key == 'y' || key == 0x8D || key == 0xAD; }
+// The step of each digit key 0 … 8, as the panel lines list them; 9 asks for
+// a number.
+constexpr std::array<float, 9> kDigitSteps = {0.0f, 1.0f, 2.0f,  0.1f,  4.0f,
+                                              5.0f, 0.5f, 10.0f, 100.0f};
 
 void ChooseGridColour() {
   GridSettings& grid = TheViewControl().grid;
@@ -43,42 +47,13 @@ void StepMenu(std::string_view title, float& value, unsigned char& key) {
   ui::ShowStatusLine(3, line3);
 
   key = ui::ReadAnswerKey();
-  switch (key) {
-    case '0':
-      value = 0.0f;
-      break;
-    case '1':
-      value = 1.0f;
-      break;
-    case '2':
-      value = 2.0f;
-      break;
-    case '3':
-      value = 0.1f;
-      break;
-    case '4':
-      value = 4.0f;
-      break;
-    case '5':
-      value = 5.0f;
-      break;
-    case '6':
-      value = 0.5f;
-      break;
-    case '7':
-      value = 10.0f;
-      break;
-    case '8':
-      value = 100.0f;
-      break;
-    default:
-      if (key == '9' || IsKeyX(key)) {
-        int status = ui::kEntryEmpty;
-        ui::EditValue(title, value, status);
-      } else if (IsKeyY(key)) {
-        ChooseGridColour();
-      }
-      break;
+  if (key >= '0' && key <= '8') {
+    value = kDigitSteps[static_cast<std::size_t>(key - '0')];
+  } else if (key == '9' || ui::IsCommandKey("X", key)) {
+    int status = ui::kEntryEmpty;
+    ui::EditValue(title, value, status);
+  } else if (ui::IsCommandKey("Y", key)) {
+    ChooseGridColour();
   }
   ui::RestorePanelLines(previous);
 }

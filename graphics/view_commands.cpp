@@ -18,6 +18,7 @@
 #include "graphics/working_plane.h"
 #include "graphics/zoom_window.h"
 #include "ui/code_pages.h"
+#include "ui/keyboard_layouts.h"
 #include "ui/language.h"
 #include "ui/number_entry.h"
 #include "ui/platform/raster_device.h"
@@ -111,21 +112,20 @@ void ExitHook() {
 }
 
 struct ViewCommandRow {
-  // The keys that give the command; a letter command is typed as the Latin
-  // letter in either case or as the code page 866 Cyrillic letter in either
-  // case on the same key.
+  // The keys that give the command; a letter stands for either case and for
+  // the Cyrillic letters on its key (ui::IsCommandKey).
   std::string_view keys;
   void (*command)();
   bool inCursor;  // also carried out while the cursor runs
 };
 
 constexpr std::array kViewCommands = std::to_array<ViewCommandRow>({
-    {"Bb\x88\xA8", FitCurrentWindow, true},
-    {"Rr\x8A\xAA", FullRepaint, true},
-    {"Vv\x8C\xAC", RecallView, true},
-    {"Zz\x9F\xEF", ZoomToWindow, true},
-    {"Ee\x93\xE3", AlignPlaneAndRedraw, false},
-    {"Gg\x8F\xAF", PlaneDepthCommand, false},
+    {"B", FitCurrentWindow, true},
+    {"R", FullRepaint, true},
+    {"V", RecallView, true},
+    {"Z", ZoomToWindow, true},
+    {"E", AlignPlaneAndRedraw, false},
+    {"G", PlaneDepthCommand, false},
     {"\x02", FitLayout, true},            // Ctrl-B
     {"\x12", RedrawLayout, true},         // Ctrl-R
     {"\x0E", Redraw, true},               // Ctrl-N
@@ -151,7 +151,7 @@ constexpr std::array kViewCommands = std::to_array<ViewCommandRow>({
 
 const ViewCommandRow* FindViewCommand(unsigned char key) {
   for (const ViewCommandRow& row : kViewCommands) {
-    if (row.keys.find(static_cast<char>(key)) != std::string_view::npos) return &row;
+    if (ui::IsCommandKey(row.keys, key)) return &row;
   }
   return nullptr;
 }

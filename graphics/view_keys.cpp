@@ -13,6 +13,7 @@
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
 #include "ui/code_pages.h"
+#include "ui/keyboard_layouts.h"
 #include "ui/menu_keys.h"
 #include "ui/panel_messages.h"
 #include "ui/platform/window.h"
@@ -54,7 +55,7 @@ void MouseZoomKey(unsigned char key) {
   Redraw();
 }
 
-bool IsGridKey(unsigned char key) { return key == 'X' || key == 'x' || key == 0x97 || key == 0xE7; }
+bool IsGridKey(unsigned char key) { return ui::IsCommandKey("X", key); }
 
 void GridStepKey() {
   GridSettings& grid = TheViewControl().grid;

@@ -45,6 +45,22 @@ unsigned char RussianLayout(unsigned char typed) {
   return table[typed];
 }
 
+bool IsCommandKey(std::string_view keys, unsigned char key) {
+  for (const char c : keys) {
+    const auto k = static_cast<unsigned char>(c);
+    if (k == key) return true;
+    const bool letter = (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z');
+    if (!letter) continue;
+    const auto upper = static_cast<unsigned char>(k & ~0x20);
+    const auto lower = static_cast<unsigned char>(k | 0x20);
+    if (key == upper || key == lower || key == RussianLayout(upper) ||
+        key == RussianLayout(lower)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 unsigned char GreekKeys(unsigned char typed) {
   const std::size_t k = kGreekKeys.find(static_cast<char>(typed));
   if (k == std::string_view::npos || typed == 0) return typed;

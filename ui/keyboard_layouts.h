@@ -22,6 +22,11 @@ inline constexpr std::string_view kGreekKeys = "ABGDEZHQIKLMNCOPRSTYFXVWabgdezhq
 // The Greek letter for a typed key, or the key itself when it has none.
 unsigned char GreekKeys(unsigned char typed);
 
+// True when `key` is one of `keys`. A Latin letter among them also stands for
+// its other case and for the Cyrillic letters (code page 866) on the same key,
+// so a command letter works whichever layout is on.
+bool IsCommandKey(std::string_view keys, unsigned char key);
+
 // `typed` as the given alphabet turns it into a character.
 unsigned char ApplyAlphabet(int alphabet, unsigned char typed);
 

@@ -36,4 +36,35 @@ TEST(KeyboardLayouts, GreekKeysGiveTheFontsGreekCodes) {
   EXPECT_EQ(Through(ui::GreekKeys, "jJuU1 ."), "jJuU1 .");  // no Greek letter on these keys
 }
 
+TEST(KeyboardLayouts, CommandLettersWorkInEitherCaseAndLayout) {
+  const struct {
+    const char* keys;
+    unsigned char key;
+    bool is;
+  } cases[] = {
+      {"B", 'B', true},
+      {"B", 'b', true},
+      {"b", 'B', true},
+      {"B", 0x88, true},
+      {"B", 0xA8, true},
+      {"B", 'R', false},
+      {"B", 0x8A, false},
+      {"X", 0x97, true},
+      {"X", 0xE7, true},
+      {"Y", 0x8D, true},
+      {"Y", 0xAD, true},
+      {"Zz", 0x9F, true},
+      {"+=", '=', true},
+      {"+=", '-', false},
+      // Only letters have twins: "," is not also the "б" on its key.
+      {",", 0xA1, false},
+      {",", ',', true},
+      {"", 'B', false},
+      {"B", 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ui::IsCommandKey(c.keys, c.key), c.is) << c.keys << " " << int(c.key);
+  }
+}
+
 }  // namespace
