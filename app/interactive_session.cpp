@@ -8,6 +8,7 @@
 #include "drawings/house_drawing.h"
 #include "graphics/cursor_input.h"
 #include "graphics/graphics_kernel.h"
+#include "graphics/pens.h"
 #include "graphics/view_control.h"
 #include "graphics/view_hooks.h"
 #include "graphics/view_state.h"
@@ -18,6 +19,7 @@
 #include "ui/code_pages.h"
 #include "ui/menu_layout.h"
 #include "ui/panel_messages.h"
+#include "ui/pen_thickness_screen.h"
 #include "ui/platform/stroke_font.h"
 #include "ui/platform/window.h"
 #include "ui/program_description.h"
@@ -36,6 +38,7 @@ void OpenWindowAndLayers() {
   graphics::ComputeScreenAreas();
   graphics::InitViewControl();
   graphics::KernelMessage = ui::ShowMessageLine;
+  graphics::PenThicknessScreen = ui::PenThicknessScreen;
 }
 
 void ShowTitleScreens() {

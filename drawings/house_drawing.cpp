@@ -7,9 +7,9 @@
 #include "drawings/house_settings.h"
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
+#include "graphics/platform_keys.h"
 #include "graphics/view_hooks.h"
 #include "graphics/window_frame.h"
-#include "ui/platform/window.h"
 
 namespace drawings {
 
@@ -52,7 +52,7 @@ void DrawLogs(const model::Project& project, int fillMode) {
     } else {
       Output([&] { DrawLogShaded(project, i); });
     }
-    if (platform::KeyPressed()) return;
+    if (graphics::KeyWaiting()) return;
   }
 }
 

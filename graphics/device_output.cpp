@@ -171,6 +171,10 @@ void StrokeLine(float x, float y, int pen) {
 
 void KernelDevicePlot(float x, float y, int pen) {
   StrokeLine(x, y, pen);
+  ScreenPlot(x, y, pen);
+}
+
+void ScreenPlot(float x, float y, int pen) {
   if (pen < 0) return;
   const Pixel p = ViewToPixel(x, y);
   if (pen > 0) {

@@ -19,6 +19,10 @@ extern DevicePlotProc DevicePlot;
 // set) and the same move or line on the screen.
 void KernelDevicePlot(float x, float y, int pen);
 
+// The screen side of a device hook: the same move (pen > 0) or line (pen = 0)
+// on the screen; nothing for an end mark.
+void ScreenPlot(float x, float y, int pen);
+
 // The text file the kernel's hook writes, or nullptr for none. The stroke-file
 // writer sets it for the time of its output.
 void SetStrokeFile(std::FILE* file);

@@ -142,6 +142,7 @@ void KernelOutputDisplayList() {
   }
   // Read before the replay: shaded faces change the device colour.
   const int pen = CurrentDrawColour();
+  const int hueFamily = s.hueFamily;
   ScreenReplay();
   if (mode == kOutputDevice) {
     s.deviceColour = pen;
@@ -149,7 +150,15 @@ void KernelOutputDisplayList() {
   } else if (mode > kOutputDevice && mode < kOutputModes) {
     const ListRoutineProc routine = listRoutines[static_cast<std::size_t>(mode)];
     if (routine != nullptr) routine(pen);
+  } else {
+    return;
   }
+  // Devices and writers select colours of their own (the device colour, 15
+  // when they end a list). A picture sets its colour once for a whole group
+  // of lists, so the next list must find the colour it set, or every list but
+  // the first of a group would be written in the writer's colour.
+  SetDrawColor(pen);
+  s.hueFamily = hueFamily;
 }
 
 void ResetOutputHooks() {

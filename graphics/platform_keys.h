@@ -4,7 +4,8 @@
 
 namespace graphics {
 
-// True when a key waits; never waits itself.
+// True when a key waits and the picture goes to the screen (while a picture is
+// measured or written, long drawings do not stop); never waits itself.
 bool KeyWaiting();
 // Waits for one key and takes it from the stream.
 int WaitKey();

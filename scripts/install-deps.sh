@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libpng-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ccache
+  python3-ezdxf hp2xx  # the writer tests read their files back with these
   xvfb xdotool x11-utils x11-xkb-utils xfonts-base imagemagick
 )
 missing=()

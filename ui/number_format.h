@@ -15,4 +15,12 @@ std::string FormatNumber(float value, int width, int decimals);
 // An integer right-aligned in at least `width` characters.
 std::string FormatInteger(long long value, int width);
 
+// Appends `value` in fixed notation with `decimals` decimals, right-aligned in
+// at least `width` characters: the same bytes as printf's "%*.*f", without its
+// cost, for the writers' many numbers.
+void AppendFixed(std::string& out, float value, int width, int decimals);
+
+// Appends an integer with no leading blanks.
+void AppendInteger(std::string& out, long long value);
+
 }  // namespace ui

@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(FormatNumber, TableOfCases) {
@@ -48,3 +56,47 @@ TEST(FormatInteger, RightAlignedAndWidening) {
 }
 
 }  // namespace
+
+// The writers' fast fixed notation must give printf's bytes: random floats of
+// every magnitude, exact ties of the last decimal, negative zero and values
+// that round to zero, widths narrower and wider than the number.
+TEST(AppendFixed, SameBytesAsPrintf) {
+  std::vector<float> values = {0.0f,    -0.0f,    5.0f,    -3.5f,      120.0f,   0.0625f, -0.0625f,
+                               0.0005f, -0.0004f, 2.5f,    1e-7f,      -1e-7f,   1e15f,   -3e18f,
+                               1e30f,   0.125f,   1.0005f, 4019.2926f, 999.9995f};
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint32_t b = bits(random);
+    float f = 0.0f;
+    std::memcpy(&f, &b, sizeof f);
+    if (std::isfinite(f)) values.push_back(f);
+  }
+  std::uniform_real_distribution<float> plain(-5000.0f, 5000.0f);
+  for (int i = 0; i < 20000; ++i) {
+    // Multiples of 1/32 and 1/2048 hit exact ties of the 2nd to 4th decimal.
+    values.push_back(std::round(plain(random) * 32.0f) / 32.0f);
+    values.push_back(std::round(plain(random) * 2048.0f) / 2048.0f);
+    values.push_back(plain(random));
+  }
+  for (const float v : values) {
+    for (const int decimals : {0, 2, 3, 4, 6}) {
+      for (const int width : {0, 5, 7, 12}) {
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "%*.*f", width, decimals, static_cast<double>(v));
+        std::string actual = "x";
+        ui::AppendFixed(actual, v, width, decimals);
+        ASSERT_EQ(actual, std::string("x") + expected)
+            << "value " << v << " width " << width << " decimals " << decimals;
+      }
+    }
+  }
+}
+
+TEST(AppendInteger, NoBlanks) {
+  std::string text;
+  ui::AppendInteger(text, -12);
+  ui::AppendInteger(text, 0);
+  ui::AppendInteger(text, 16881);
+  EXPECT_EQ(text, "-12016881");
+}

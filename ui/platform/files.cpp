@@ -199,4 +199,82 @@ bool WriteFileAtomically(const std::string& path, std::string_view content, std:
   return true;
 }
 
+ReplacingFile::~ReplacingFile() { Discard(); }
+
+bool ReplacingFile::Open(const std::string& path, std::string& error) {
+  Discard();
+  if (path.empty()) {
+    error = "no file name";
+    return false;
+  }
+  std::string temporary = path + ".tmp-XXXXXX";
+  std::vector<char> name(temporary.begin(), temporary.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) {
+    error = ErrnoText();
+    return false;
+  }
+  std::FILE* stream = ::fdopen(fd, "wb");
+  if (stream == nullptr) {
+    error = ErrnoText();
+    ::close(fd);
+    ::unlink(name.data());
+    return false;
+  }
+  path_ = path;
+  temporary_.assign(name.data());
+  stream_ = stream;
+  return true;
+}
+
+bool ReplacingFile::Commit(std::string& error) {
+  if (stream_ == nullptr) {
+    error = "the file is not open";
+    return false;
+  }
+  const auto fail = [&](std::string why) {
+    Discard();
+    error = std::move(why);
+    return false;
+  };
+  // A failed write sets the stream's error flag; errno may since have changed.
+  if (std::fflush(stream_) != 0) return fail(ErrnoText());
+  if (std::ferror(stream_) != 0) return fail("write error");
+  const int fd = ::fileno(stream_);
+  struct stat old {};
+  const mode_t mode = ::stat(path_.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+  if (::fchmod(fd, mode) != 0) return fail(ErrnoText());
+  if (::fsync(fd) != 0) return fail(ErrnoText());
+  std::FILE* stream = stream_;
+  stream_ = nullptr;
+  if (std::fclose(stream) != 0) {
+    const std::string why = ErrnoText();
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+    error = why;
+    return false;
+  }
+  if (::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    const std::string why = ErrnoText();
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+    error = why;
+    return false;
+  }
+  temporary_.clear();
+  return true;
+}
+
+void ReplacingFile::Discard() {
+  if (stream_ != nullptr) {
+    std::fclose(stream_);
+    stream_ = nullptr;
+  }
+  if (!temporary_.empty()) {
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+  }
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 // file so that a failure never leaves a half-written file under its name.
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,34 @@ std::u32string FoldedCodePoints(std::string_view name);
 // the last component of `path` ignoring letter case (the first in byte order
 // when several do); nothing when there is none.
 std::optional<std::string> FindFileIgnoringCase(const std::string& path);
+
+// A file written as a stream under a temporary name beside its target and put
+// in the target's place only when everything was written (Commit). Until then
+// a file of the target's name is left as it was; a file that is never
+// committed is removed, also by the destructor.
+class ReplacingFile {
+ public:
+  ReplacingFile() = default;
+  ~ReplacingFile();
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  // Creates the temporary file beside `path` (UTF-8). On failure `error` says why.
+  bool Open(const std::string& path, std::string& error);
+  // The stream to write to while the file is open; nullptr otherwise.
+  std::FILE* Stream() const { return stream_; }
+  // Flushes, checks that every write succeeded, and renames the temporary file
+  // to the target (an existing file keeps its permissions). On failure the
+  // temporary file is removed, the target is untouched and `error` says why.
+  bool Commit(std::string& error);
+  // Closes and removes the temporary file.
+  void Discard();
+
+ private:
+  std::string path_;
+  std::string temporary_;
+  std::FILE* stream_ = nullptr;
+};
 
 // Reads the whole file. On failure `error` says why.
 bool ReadWholeFile(const std::string& path, std::string& content, std::string& error);

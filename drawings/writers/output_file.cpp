@@ -1,0 +1,28 @@
+// Output files of the writers; see output_file.h.
+#include "drawings/writers/output_file.h"
+
+#include "ui/code_pages.h"
+#include "ui/panel_messages.h"
+#include "ui/platform/files.h"
+
+namespace drawings {
+
+model::Status WriteOutputFile(const std::string& path, FileWriterProc write, std::string& error) {
+  platform::ReplacingFile file;
+  if (!file.Open(path, error)) return model::Status::FileError;
+  write(file.Stream());
+  return file.Commit(error) ? model::Status::Ok : model::Status::FileError;
+}
+
+void ReportOutputFailure(std::string_view cp866Name, std::string_view error) {
+  static const std::string heading =
+      ui::ToCp866("Файл не записан:;The file was not written:;Plik nie zosta~l zapisany:");
+  ui::ShowFailureAndWait(heading, ui::Cp866ToUtf8(cp866Name) + ": " + std::string(error));
+}
+
+void WriteFileLine(std::FILE* file, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fwrite("\r\n", 1, 2, file);
+}
+
+}  // namespace drawings

@@ -1,0 +1,15 @@
+// The panel's part of the pen thickness dialog that printer, plotter and
+// stroke file run before their output: the colour chooser with each colour's
+// number of extra strokes, then the spacing of the strokes.
+#pragma once
+
+namespace ui {
+
+// Lets the user edit the kernel's thickness table in the colour chooser
+// under "Толщина", then asks "Смещение на один проход для толстых линий" for
+// the stroke spacing. Returns the status of that entry (1 read, 0 empty,
+// −1 cancelled); the spacing changes only when a number was read. Start-up
+// installs it as the kernel's thickness screen.
+int PenThicknessScreen();
+
+}  // namespace ui
