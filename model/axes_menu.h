@@ -1,6 +1,6 @@
-// The wall axes and new project menu. Not built yet: a
-// placeholder that names the group in the panel and hands back the key that
-// left it, so the main menu's dispatch and hot keys work meanwhile.
+// The wall axes and new project menu: creating, moving and deleting axes of
+// the plan grid, how walls bind to an axis, the project's section sizes and
+// end projection, a new project's even grid, and the language.
 #pragma once
 
 namespace model {

@@ -1,6 +1,6 @@
-// The walls menu: walls, tiers and log ends, with the dowels and beams submenus. Not built yet: a
-// placeholder that names the group in the panel and hands back the key that
-// left it, so the main menu's dispatch and hot keys work meanwhile.
+// The walls menu: walls made between nodes of the axis grid, the wall editor,
+// deleting walls, the four project-wide course and notch options, and the
+// dowels and beams submenus.
 #pragma once
 
 namespace model {

@@ -47,8 +47,7 @@ TEST_F(MainMenuTest, EveryItemAndHotKeyOpensItsGroup) {
       {"2", t::kWallsTitle},    {"W", t::kWallsTitle},        {"w", t::kWallsTitle},
       {"3", t::kOpeningsTitle}, {"Q", t::kOpeningsTitle},     {"q", t::kOpeningsTitle},
       {"4", t::kFileTitle},     {"5", t::kViewTitle},         {"Y", t::kViewTitle},
-      {"y", t::kViewTitle},     {"6", t::kDataTitle},         {"O", t::kDataTitle},
-      {"o", t::kDataTitle},     {"7", t::kDevelopmentsTitle}, {"8", t::kTablesTitle},
+      {"y", t::kViewTitle},     {"7", t::kDevelopmentsTitle}, {"8", t::kTablesTitle},
       {"9", t::kBlanksTitle},
   };
   for (const auto& c : cases) {
@@ -56,6 +55,13 @@ TEST_F(MainMenuTest, EveryItemAndHotKeyOpensItsGroup) {
     Keys(std::string(c.key) + "{Esc}{Esc}");
     EXPECT_EQ(RunMainMenu(']'), 27) << c.key;
     EXPECT_EQ(shownMenus, (Titles{t::kMainTitle, c.title, t::kMainTitle})) << c.key;
+  }
+  // The data inspection shows no menu before its pick, whose Esc leads back.
+  for (const char* key : {"6", "O", "o"}) {
+    shownMenus.clear();
+    Keys(std::string(key) + "{Esc}{Esc}");
+    EXPECT_EQ(RunMainMenu(']'), 27) << key;
+    EXPECT_EQ(shownMenus, (Titles{t::kMainTitle, t::kMainTitle})) << key;
   }
   // A hot key the caller hands in opens its group before the menu is shown.
   shownMenus.clear();

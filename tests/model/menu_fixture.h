@@ -69,11 +69,10 @@ class MenuTest : public HeadlessPanel {
 // Titles of the menus as the tests expect them, in Polish.
 inline constexpr const char* kMainTitle = "Dom z bali. Bali";
 inline constexpr const char* kFileTitle = " Деревянный дом";
-inline constexpr const char* kAxesTitle = "Osi ~scian/Nowa siatka: jeszcze niedost~epne";
-inline constexpr const char* kWallsTitle = "~Sciany: jeszcze niedost~epne";
+inline constexpr const char* kAxesTitle = "O~s ~sciany";
+inline constexpr const char* kWallsTitle = "~Sciana";
 inline constexpr const char* kOpeningsTitle = "Otwory: jeszcze niedost~epne";
 inline constexpr const char* kViewTitle = "Widok";
-inline constexpr const char* kDataTitle = "Dane: jeszcze niedost~epne";
 inline constexpr const char* kDevelopmentsTitle = "Rozwini~ecia ~scian: jeszcze niedost~epne";
 inline constexpr const char* kTablesTitle = "Tablica bali: jeszcze niedost~epne";
 inline constexpr const char* kBlanksTitle = "Detale: jeszcze niedost~epne";

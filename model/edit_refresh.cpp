@@ -1,0 +1,15 @@
+// Regeneration and redraw after an edit; see edit_refresh.h.
+#include "model/edit_refresh.h"
+
+#include "graphics/redraw.h"
+#include "model/log_generation.h"
+#include "model/project.h"
+
+namespace model {
+
+void RegenerateAndRedraw() {
+  GenerateLogs(TheProject());
+  graphics::Redraw();
+}
+
+}  // namespace model
