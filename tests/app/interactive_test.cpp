@@ -57,9 +57,7 @@ RunResult Headless(const TempDirectory& dir, const std::string& keys,
   return Kelmira(dir, arguments);
 }
 
-std::string Fixture(const std::string& path) {
-  return kelmira::test_support::ReadTestData(path);
-}
+std::string Fixture(const std::string& path) { return kelmira::test_support::ReadTestData(path); }
 
 // The key that leaves the description screen at start.
 constexpr const char* kPastDescription = " ";
@@ -84,6 +82,19 @@ TEST(Interactive, ProjectLoadedThroughTheChooserIsTheOneSavedAgain) {
                                           "{Enter}");
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(dir.Read("KOPIA.DOM"), dir.Read("REF.DOM"));
+}
+
+// A house laid out from nothing: a new 3 × 3 grid of 600, an X axis typed in
+// at 450 between the grid's, four outer walls picked node by node (two of
+// them picked backwards) and a wall on the new axis with a second tier of
+// gable steps and shaped ends; the saved file is the expected one.
+TEST(Interactive, HouseBuiltFromANewProjectIsSavedAsExpected) {
+  TempDirectory dir;
+  const RunResult run =
+      Kelmira(dir, {"--headless=1024x768", "--keys",
+                    std::string(KELMIRA_TEST_DATA) + "/app/fixtures/new_house.keys"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dir.Read("HOUSE.DOM"), Fixture("app/fixtures/new_house.DOM"));
 }
 
 TEST(Interactive, CtrlZThenZeroEndsTheProgramAndEscapeDoesNot) {

@@ -7,14 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "graphics/cursor_input.h"
+#include "model/main_menu.h"
 #include "model/plan_fixture.h"
 #include "model/wall_editor.h"
 #include "model/wall_edits.h"
+#include "ui/menu_state.h"
 
 namespace {
 
 using kelmira::test_support::PlanTest;
+namespace t = kelmira::test_support;
 
 // A 3 × 3 grid at 0, 300, 600 both ways; the cursor's step is one grid cell.
 class WallsMenuTest : public PlanTest {
@@ -234,6 +239,22 @@ TEST_F(WallEditorTest, ChangeRunsTheEditorAndLeavesWithItsKey) {
   EXPECT_EQ(Edited().nTiers, 3);
   // A hot key from the editor leaves the walls menu with it.
   EXPECT_EQ(Run(model::WallsMenu, "2Wq"), 'q');
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WallsMenuTest, MainMenuHeadingShowsTheNewLogCountAtOnce) {
+  CursorAt(300.0f, 300.0f);
+  // From the main menu: walls, create one wall on node 5 with 6 courses.
+  Keys("21JJ6{Enter}1{Esc}{Esc}{Esc}");
+  unsigned char key = ']';
+  model::MainMenu(key);
+  EXPECT_TRUE(AllKeysRead());
+  ASSERT_EQ(model::TheProject().nLogs, 6);
+  EXPECT_EQ(std::stoi(ui::TheMenuState().items[0].valueText), 6);
+  EXPECT_EQ(shownMenus.back(), t::kMainTitle);
 }
 
 }  // namespace
