@@ -1,18 +1,36 @@
-// Placeholders of the file menu's log outputs; see file_menu_outputs.h.
+// The file menu's log outputs; see file_menu_outputs.h.
 #include "drawings/file_menu_outputs.h"
 
 #include <string>
 
+#include "drawings/writers/log_stroke_file.h"
+#include "drawings/writers/output_file.h"
+#include "graphics/redraw.h"
 #include "ui/code_pages.h"
+#include "ui/line_editor.h"
+#include "ui/menu_state.h"
 #include "ui/placeholder_menu.h"
 
 namespace drawings {
 
+namespace {
+
+constexpr int kLatinAlphabet = 0;
+
+}  // namespace
+
 void LogStrokeFileCommand() {
-  static const std::string title = ui::ToCp866(
-      "Вывод в файл .UGF: пока недоступно;Output to file .UGF: not available yet;"
-      "Zapis pliku .UGF: jeszcze niedost~epny");
-  ui::PlaceholderMessage(title);
+  static const std::string prompt = ui::ToCp866("Вывод в файл;Output to file;Wstaw do pliku");
+  ui::TheMenuState().alphabet = kLatinAlphabet;
+  std::string name;
+  ui::EditText(prompt, name);
+  if (name.empty()) return;
+  const std::string cp866Name = name + ".UGF";
+  std::string error;
+  if (WriteOutputFile(ui::Cp866ToUtf8(cp866Name), WriteLogStrokeFile, error) != model::Status::Ok) {
+    ReportOutputFailure(cp866Name, error);
+  }
+  graphics::Redraw();
 }
 
 void LogPositionFileCommand() {

@@ -7,6 +7,7 @@
 
 #include "drawings/house_elements.h"
 #include "drawings/house_settings.h"
+#include "drawings/output_submenu.h"
 #include "graphics/cursor_input.h"
 #include "graphics/nearest.h"
 #include "graphics/pens.h"
@@ -91,13 +92,23 @@ void FillLogColourItem(int index) {
   }
 }
 
+// The title names the key of the picture's output, which no item shows: all
+// nine items are taken.
 const ui::MenuTitle& Title() {
-  static const ui::MenuTitle title{.text = Text("Изображение;View;Widok")};
+  static const ui::MenuTitle title{
+      .text = Text("Изображение.  0-Вывод;View.  0-Output;Widok.  0-Wydruk/plik")};
   return title;
 }
 
-const std::array<ui::MenuRow, kItems>& Rows() {
-  static const std::array<ui::MenuRow, kItems> rows = {{
+// The output submenu for the house as it stands, outlined or shaded; the
+// picture is in model units, so there is no sheet scale to edit.
+void HouseOutput(unsigned char& key) {
+  static const std::string title = Text("Вывод изображения;View output;Wydruk widoku");
+  OutputSubmenu(title, key);
+}
+
+const std::array<ui::MenuRow, kItems + 1>& Rows() {
+  static const std::array<ui::MenuRow, kItems + 1> rows = {{
       {.key = '1',
        .text = Text("Оси стен;Wall axes;Osi ~sciany"),
        .action = FlipLayer<&model::OutputSettings::ShowAxes>},
@@ -155,6 +166,7 @@ const std::array<ui::MenuRow, kItems>& Rows() {
              return Redrawn();
            },
        .number = [] { return static_cast<float>(FrameBufferOn()); }},
+      {.key = '0', .action = ui::OpenSubmenu<HouseOutput>},
   }};
   return rows;
 }

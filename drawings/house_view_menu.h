@@ -1,5 +1,6 @@
 // The view menu of the house picture: layer switches, the one wall shown
-// alone, shading, its contrast, log colour and buffered drawing.
+// alone, shading, its contrast, log colour and buffered drawing, and key 0
+// (named in the title) for the output submenu of the picture.
 #pragma once
 
 namespace drawings {

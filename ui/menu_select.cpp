@@ -16,12 +16,12 @@ constexpr unsigned char kHandledKey = 8;  // a view key was carried out: show th
 
 enum class Step { Show, Read, Done };
 
-Step HandleKey(int n, unsigned char key) {
+Step HandleKey(int n, int lastDigit, unsigned char key) {
   MenuState& state = TheMenuState();
   if (key == kHandledKey) return Step::Show;
   if (key == 0) return Step::Read;
   const int d = key - '0';
-  if (d >= 1 && d <= 9 && d > n) return Step::Show;
+  if (d >= 1 && d <= 9 && d > n) return d <= lastDigit ? Step::Done : Step::Show;
   if (d >= 1 && d <= n) {
     MenuItem& item = state.items[static_cast<std::size_t>(d)];
     if (item.editable == 1) {
@@ -37,7 +37,9 @@ Step HandleKey(int n, unsigned char key) {
 
 }  // namespace
 
-void MenuSelect(int n, unsigned char& key) {
+void MenuSelect(int n, unsigned char& key) { MenuSelect(n, key, n); }
+
+void MenuSelect(int n, unsigned char& key, int lastDigit) {
   if (n < 0) n = 0;
   if (n > 9) n = 9;
   TheMenuState().itemCount = n;
@@ -48,7 +50,7 @@ void MenuSelect(int n, unsigned char& key) {
       DrawMenu();
     }
     key = ReadMenuKey();
-    step = HandleKey(n, key);
+    step = HandleKey(n, lastDigit, key);
   }
   platform::SetColor(15);
 }

@@ -9,4 +9,8 @@ namespace ui {
 // n are ignored; a cancelled value edit keeps the menu up with the old value.
 void MenuSelect(int n, unsigned char& key);
 
+// The same for a menu that also takes the digits n + 1 … lastDigit, which no
+// item shows: they end the selection like any other key the caller acts on.
+void MenuSelect(int n, unsigned char& key, int lastDigit);
+
 }  // namespace ui

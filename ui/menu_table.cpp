@@ -50,6 +50,14 @@ bool IsMenuHotKey(std::span<const MenuRow> rows, unsigned char key) {
   return false;
 }
 
+int LastMenuDigit(std::span<const MenuRow> rows) {
+  int last = 0;
+  for (const MenuRow& row : rows) {
+    if (row.key >= '1' && row.key <= '9' && row.key - '0' > last) last = row.key - '0';
+  }
+  return last;
+}
+
 int MenuItemCount(std::span<const MenuRow> rows) {
   int count = 0;
   for (const MenuRow& row : rows) {
@@ -70,7 +78,7 @@ void RunMenu(const MenuTitle& title, std::span<const MenuRow> rows, unsigned cha
   for (;;) {
     if (choose) {
       FillMenuItems(title, rows);
-      MenuSelect(MenuItemCount(rows), key);
+      MenuSelect(MenuItemCount(rows), key, LastMenuDigit(rows));
     }
     const MenuRow* row = FindMenuRow(rows, key);
     if (row == nullptr) return;

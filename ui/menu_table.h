@@ -70,11 +70,15 @@ bool IsMenuHotKey(std::span<const MenuRow> rows, unsigned char key);
 // an item.
 int MenuItemCount(std::span<const MenuRow> rows);
 
+// The highest digit 1 … 9 a row takes, shown as an item or not; 0 for none.
+int LastMenuDigit(std::span<const MenuRow> rows);
+
 // Fills item 0 from the title and items 1 … 9 from the rows that show one.
 void FillMenuItems(const MenuTitle& title, std::span<const MenuRow> rows);
 
 // The menu loop. On entry a hot key opens its row at once; otherwise the
-// items are filled and the user chooses. A key no row takes ends the menu and
+// items are filled and the user chooses (also the digit of a row that shows
+// no item). A key no row takes ends the menu and
 // is returned in `key`; after a row's action the menu goes on as its MenuNext
 // says.
 void RunMenu(const MenuTitle& title, std::span<const MenuRow> rows, unsigned char& key);

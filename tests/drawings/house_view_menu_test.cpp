@@ -57,14 +57,14 @@ TEST_F(HouseViewMenuTest, ItemsInEachLanguageShowTheSwitchesAndLeavingDoesNotRed
   };
   const std::vector<Case> cases = {
       {ui::kRussian,
-       {"Изображение", "Оси стен", "Стены", "Проемы", "Бревна", "Стена. 0-все",
+       {"Изображение.  0-Вывод", "Оси стен", "Стены", "Проемы", "Бревна", "Стена. 0-все",
         "Закраска   (Ctrl-Q)", "Цвет бревен", "Контрастность", "Скорость отрисовки"}},
       {ui::kPolish,
-       {"Widok", "Osi ~sciany", "~Sciany", "Otwory", "Bale", "~Sciana.  0-wszystkie",
-        "Kolory   (Ctrl-Q)", "Kolor bali (1..15)", "Kontrast", "Kolor "}},
+       {"Widok.  0-Wydruk/plik", "Osi ~sciany", "~Sciany", "Otwory", "Bale",
+        "~Sciana.  0-wszystkie", "Kolory   (Ctrl-Q)", "Kolor bali (1..15)", "Kontrast", "Kolor "}},
       {ui::kEnglish,
-       {"View", "Wall axes", "Walls", "Openings", "Logs", "Wall. 0-all", "Shading   (Ctrl-Q)",
-        "Log colour (1..15)", "Contrast", "Drawing speed"}},
+       {"View.  0-Output", "Wall axes", "Walls", "Openings", "Logs", "Wall. 0-all",
+        "Shading   (Ctrl-Q)", "Log colour (1..15)", "Contrast", "Drawing speed"}},
   };
   for (const Case& c : cases) {
     ui::Language() = c.language;

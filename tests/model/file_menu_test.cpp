@@ -268,3 +268,17 @@ TEST_F(FileMenuTest, FailedLoadKeepsTheProjectAndNamesTheFile) {
 }
 
 }  // namespace
+
+// Key 5 writes the log stroke file under the name typed with ".UGF"
+// appended (an empty name writes nothing); key 6, which no item shows, is
+// taken too: the log position file says it is not there yet.
+TEST_F(FileMenuTest, KeysFiveAndSixAreTheLogOutputs) {
+  const CurrentDirectory here(dir_.path());
+  Run("5{Enter}5logs{Enter}6x{Esc}");
+  EXPECT_EQ(dir_.Listing(), "logs.UGF");
+  const std::string file = dir_.Read("logs.UGF");
+  EXPECT_EQ(file.substr(0, 16), "  X  Y   PenNo\r\n");
+  EXPECT_EQ(file.substr(file.size() - 12), "  0  0  -1\r\n");
+  EXPECT_EQ(PanelLine(0), "Zapis pliku .TBB: jeszcze niedost~epny");
+  EXPECT_EQ(shownMenus, (Titles{t::kFileTitle, t::kFileTitle, t::kFileTitle, t::kFileTitle}));
+}

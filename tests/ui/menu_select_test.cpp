@@ -70,6 +70,17 @@ TEST_F(MenuSelect, DigitBeyondTheItemsRedrawsAndWaits) {
   EXPECT_EQ(WatchingReader::freshMenu, (std::vector<bool>{true, true}));  // "7" redrew
 }
 
+// A digit no item shows but the menu takes ends the selection; one beyond it
+// is still ignored.
+TEST_F(MenuSelect, DigitsTakenBeyondTheItemsEndTheSelection) {
+  WatchingReader::Start({'7', '6'}, 900, 750);
+  ui::SetMenuKeyReader(WatchingReader::Read);
+  unsigned char key = 0;
+  ui::MenuSelect(5, key, 6);
+  EXPECT_EQ(key, '6');
+  EXPECT_EQ(WatchingReader::next, 2u);
+}
+
 TEST_F(MenuSelect, KeyRules) {
   struct Case {
     std::vector<unsigned char> keys;

@@ -154,9 +154,10 @@ TEST_F(MenuTable, WhatFollowsAnAction) {
       {"2x{Esc}", 27, {"menu", "sub", "menu"}},
       // Leave: the menu ends with the key the action set.
       {"L", '~', {"menu", "leave"}},
-      // A digit beyond the items is ignored, also one whose row shows none.
+      // A digit beyond the items is ignored, but not the digit of a row that
+      // shows no item.
       {"9{Esc}", 27, {"menu", "menu"}},
-      {"6{Esc}", 27, {"menu", "menu"}},
+      {"6{Esc}", 27, {"menu", "count 6", "menu"}},
       // A key no row takes ends the menu at once.
       {"x", 'x', {"menu"}},
   };

@@ -1,0 +1,123 @@
+// The export menu; see export_menu.h.
+#include "drawings/export_menu.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "drawings/print_items.h"
+#include "drawings/writers/dxf_writer.h"
+#include "drawings/writers/output_file.h"
+#include "drawings/writers/plotter_writer.h"
+#include "drawings/writers/point_file_writer.h"
+#include "drawings/writers/stroke_file_writer.h"
+#include "drawings/writers/triangle_file_writer.h"
+#include "graphics/redraw.h"
+#include "ui/code_pages.h"
+#include "ui/file_chooser.h"
+#include "ui/key_codes.h"
+#include "ui/line_editor.h"
+#include "ui/menu_state.h"
+#include "ui/menu_table.h"
+#include "ui/panel_messages.h"
+
+namespace drawings {
+
+namespace {
+
+constexpr int kLatinAlphabet = 0;
+constexpr unsigned char kCtrlP = 16;
+
+// The .SGA item has no format of its own: its file is created empty.
+void WriteEmptyFile(std::FILE*) {}
+
+struct ExportFormat {
+  std::string prompt;  // trilingual, code page 866
+  const char* extension;
+  FileWriterProc writer;
+};
+
+// Items 2 … 7 in order.
+const std::array<ExportFormat, 6>& Formats() {
+  static const std::array<ExportFormat, 6> formats = {{
+      {ui::ToCp866("Вывод в файл .UGF:;Output to file .UGF"), ".UGF", WriteStrokeFile},
+      {ui::ToCp866("Вывод координат X,Y,Z в файл (.GEO) :;Output to file .GEO"), ".GEO",
+       WritePointFile},
+      {ui::ToCp866("Вывод в файл .DXF:;Output to file .DXF"), ".DXF", WriteDxf},
+      {ui::ToCp866("Вывод в файл .SGA:"), ".SGA", WriteEmptyFile},
+      {ui::ToCp866("Вывод в файл .TRE:"), ".TRE", WriteTriangleFile},
+      {ui::ToCp866("Вывод в файл .PLT:"), ".PLT", WritePlotterFile},
+  }};
+  return formats;
+}
+
+bool FileExists(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  std::fclose(file);
+  return true;
+}
+
+// The name typed (cancelled or empty: nothing), the extension appended as it
+// is, the overwrite question, the writer, the end message and a redraw.
+void OutputToFile(const ExportFormat& format) {
+  ui::TheMenuState().alphabet = kLatinAlphabet;
+  std::string name;
+  int status = 0;
+  ui::EditLine(format.prompt, name, status);
+  if (status < 0 || name.empty()) return;
+  const std::string cp866Name = name + format.extension;
+  const std::string path = ui::Cp866ToUtf8(cp866Name);
+  if (FileExists(path)) {
+    unsigned char answer = 0;
+    ui::AskOverwrite(cp866Name, answer);
+    if (!ui::IsYesKey(answer)) return;
+  }
+  std::string error;
+  if (WriteOutputFile(path, format.writer, error) != model::Status::Ok) {
+    ReportOutputFailure(cp866Name, error);
+  } else {
+    ui::ShowOutputDone();
+  }
+  graphics::Redraw();
+}
+
+ui::MenuNext FileOutput(unsigned char& key) {
+  OutputToFile(Formats()[static_cast<std::size_t>(key - '2')]);
+  return ui::MenuNext::kShowAgain;
+}
+
+ui::MenuNext Print(unsigned char& key) {
+  ExportPrintCommand(key);
+  if (key == ui::kEnter || key == ui::kEscape || key == '[' || key == ']') {
+    return ui::MenuNext::kShowAgain;
+  }
+  return ui::MenuNext::kLeave;
+}
+
+const std::array<ui::MenuRow, 7>& Rows() {
+  static const std::array<ui::MenuRow, 7> rows = {{
+      {.key = '1',
+       .hotKey = kCtrlP,
+       .text = ui::ToCp866("Вывод на принтер;Print"),
+       .action = Print},
+      {.key = '2', .text = ui::ToCp866("Вывод в файл .UGF;To file .UGF"), .action = FileOutput},
+      {.key = '3', .text = ui::ToCp866("Вывод в файл .GEO;To file .GEO"), .action = FileOutput},
+      {.key = '4', .text = ui::ToCp866("Вывод в файл .DXF;To file .DXF"), .action = FileOutput},
+      {.key = '5', .text = ui::ToCp866("Вывод в файл .SGA;To file .SGA"), .action = FileOutput},
+      {.key = '6', .text = ui::ToCp866("Вывод в файл .TRE;To file .TRE"), .action = FileOutput},
+      {.key = '7', .text = ui::ToCp866("Вывод в файл .PLT;To file .PLT"), .action = FileOutput},
+  }};
+  return rows;
+}
+
+}  // namespace
+
+void ExportMenu(unsigned char& key) {
+  static const ui::MenuTitle title{.text = ui::ToCp866("Графопостроитель;Printer/Export")};
+  // The menu is always shown first, whatever key opened it.
+  if (ui::IsMenuHotKey(Rows(), key)) key = 0;
+  ui::RunMenu(title, Rows(), key);
+}
+
+}  // namespace drawings

@@ -1,0 +1,80 @@
+// The output submenu; see output_submenu.h.
+#include "drawings/output_submenu.h"
+
+#include <array>
+#include <string>
+
+#include "drawings/export_menu.h"
+#include "drawings/print_items.h"
+#include "graphics/redraw.h"
+#include "ui/code_pages.h"
+#include "ui/menu_items.h"
+#include "ui/menu_table.h"
+#include "ui/panel_messages.h"
+
+namespace drawings {
+
+namespace {
+
+// The scale item 3 edits while the menu runs.
+float* editedScale = nullptr;
+
+ui::MenuNext PrintItem(unsigned char&) {
+  SheetPrintItem();
+  graphics::Redraw();
+  return ui::MenuNext::kShowAgain;
+}
+
+ui::MenuNext FileItem(unsigned char& key) {
+  ExportMenu(key);
+  return ui::MenuNext::kLeave;
+}
+
+ui::MenuNext ScaleItem(unsigned char&) {
+  static const std::string refused = ui::ToCp866(
+      "Масштаб должен быть больше 0;The scale must be above 0;Skala musi by~c wi~eksza od 0");
+  const float scale = ui::GetMenuValue(3);
+  if (!(scale > 0.0f)) {
+    ui::ShowMessageAndWait(refused);
+    return ui::MenuNext::kShowAgain;
+  }
+  *editedScale = scale;
+  graphics::Redraw();
+  return ui::MenuNext::kShowAgain;
+}
+
+ui::MenuRow PrintRow() {
+  return {
+      .key = '1', .text = ui::ToCp866("Вывод на принтер;;Zapisz do druku"), .action = PrintItem};
+}
+
+ui::MenuRow FileRow() {
+  return {.key = '2', .text = ui::ToCp866("Вывод в файл;;Zapisz do pliku"), .action = FileItem};
+}
+
+}  // namespace
+
+void OutputSubmenu(std::string_view title, float& scale, unsigned char& key) {
+  static const std::array<ui::MenuRow, 3> rows = {{
+      PrintRow(),
+      FileRow(),
+      {.key = '3',
+       .text = ui::ToCp866("Масштаб;;Skala"),
+       .action = ScaleItem,
+       .number = [] { return *editedScale; },
+       .width = 4,
+       .decimals = 3,
+       .editable = true},
+  }};
+  float* const outer = editedScale;
+  editedScale = &scale;
+  ui::RunMenu(ui::MenuTitle{.text = std::string(title)}, rows, key);
+  editedScale = outer;
+}
+
+void OutputSubmenu(std::string_view title, unsigned char& key) {
+  static const std::array<ui::MenuRow, 2> rows = {{PrintRow(), FileRow()}};
+  ui::RunMenu(ui::MenuTitle{.text = std::string(title)}, rows, key);
+}
+
+}  // namespace drawings
