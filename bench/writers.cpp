@@ -1,0 +1,106 @@
+// The exchange files of the shaded house at the log table's capacity (5000
+// logs) on a 1920 × 1080 headless screen in standard view 8: the DXF, the
+// HP-GL plotter file and the triangle file, each written whole (picture
+// composed again, drawn on the screen and written, file synced and renamed)
+// to a temporary directory. The counters give the file's size in megabytes.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "drawings/house_drawing.h"
+#include "drawings/writers/dxf_writer.h"
+#include "drawings/writers/output_file.h"
+#include "drawings/writers/plotter_writer.h"
+#include "drawings/writers/triangle_file_writer.h"
+#include "graphics/cursor_input.h"
+#include "graphics/graphics_kernel.h"
+#include "graphics/pens.h"
+#include "graphics/view_control.h"
+#include "graphics/view_hooks.h"
+#include "graphics/view_state.h"
+#include "model/log_generation.h"
+#include "model/output_settings.h"
+#include "model/project.h"
+#include "support/headless_screen.h"
+#include "support/log_test_projects.h"
+#include "ui/menu_layout.h"
+#include "ui/menu_state.h"
+#include "ui/platform/input_state.h"
+#include "ui/platform/key_script.h"
+
+namespace {
+
+// The capacity house, shaded, in the program's project; once per process.
+void SetUpShadedHouse() {
+  static const bool ready = [] {
+    kelmira::test_support::StartHeadlessScreen(1920, 1080);
+    ui::ResetMenuState();
+    ui::ComputeMenuLayout();
+    graphics::ResetGraphicsKernel();
+    graphics::ResetViewControl();
+    graphics::ResetCursorState();
+    graphics::InitViewControl();
+    graphics::SetStartupViewSettings();
+    graphics::KernelMessage = [](std::string_view) {};
+    model::Project& project = model::TheProject();
+    kelmira::test_support::MakeCapacityProject(project);
+    model::GenerateLogs(project);
+    if (project.nLogs != model::kMaxLogs) {
+      std::fprintf(stderr, "capacity house: %d logs\n", project.nLogs);
+      std::abort();
+    }
+    model::TheOutputSettings() = model::OutputSettings{};
+    drawings::InstallHouseDrawing();
+    graphics::LoadStandardView(8);
+    graphics::ApplyViewMatrix();
+    graphics::FitView();
+    graphics::FitView();
+    graphics::TheDrawingSettings().fillMode = 1;
+    return true;
+  }();
+  (void)ready;
+}
+
+// `keys` answer the writer's dialogs (the header of the triangle file).
+void WriteFile(benchmark::State& state, drawings::FileWriterProc writer, const char* keys) {
+  SetUpShadedHouse();
+  const std::filesystem::path directory =
+      std::filesystem::temp_directory_path() / ("kelmira-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(directory);
+  const std::string path = (directory / "house.out").string();
+  for (auto _ : state) {
+    if (keys[0] != '\0') {
+      state.PauseTiming();
+      platform::LoadKeyScript(platform::ParseKeyScript(keys).items);
+      state.ResumeTiming();
+    }
+    std::string error;
+    if (drawings::WriteOutputFile(path, writer, error) != model::Status::Ok) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+  std::filesystem::remove_all(directory);
+}
+
+void BM_ShadedHouseDxf(benchmark::State& state) { WriteFile(state, drawings::WriteDxf, ""); }
+BENCHMARK(BM_ShadedHouseDxf)->Unit(benchmark::kMillisecond);
+
+void BM_ShadedHousePlotterFile(benchmark::State& state) {
+  WriteFile(state, drawings::WritePlotterFile, "");
+}
+BENCHMARK(BM_ShadedHousePlotterFile)->Unit(benchmark::kMillisecond);
+
+void BM_ShadedHouseTriangleFile(benchmark::State& state) {
+  WriteFile(state, drawings::WriteTriangleFile, "{Enter}");
+}
+BENCHMARK(BM_ShadedHouseTriangleFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
