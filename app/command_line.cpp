@@ -50,6 +50,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
       if (!ParseSize(arg.substr(11), o.headlessWidth, o.headlessHeight)) {
         return fail("invalid size in " + std::string(arg) + " (expected WxH, e.g. 1280x800)");
       }
+    } else if (arg == "--single-thread") {
+      o.singleThread = true;
     } else if (arg == "--keys") {
       if (!needValue(o.keysFile)) return fail("--keys needs a file name");
     } else if (arg == "--keys-text") {
@@ -77,6 +79,9 @@ std::string UsageText() {
          "  --keys-text TEXT      feed the key script TEXT before any real key\n"
          "  --export-logs FILE    compute the logs, write them as JSON to FILE and exit\n"
          "  --write-project FILE  write the start-up project as a version 4 file and exit\n"
+         "  --single-thread       draw pictures on one thread, without the second drawing\n"
+         "                        thread (also when KELMIRA_SINGLE_THREAD is set to a\n"
+         "                        value other than 0)\n"
          "  --help                show this text and exit\n"
          "  --version             show the version and exit\n";
 }

@@ -14,10 +14,11 @@ struct CommandLine {
   bool headless = false;
   int headlessWidth = 1280;
   int headlessHeight = 800;
-  std::optional<std::string> keysFile;    // --keys FILE
-  std::optional<std::string> keysText;    // --keys-text TEXT
-  std::optional<std::string> exportLogs;  // --export-logs FILE
-  std::optional<std::string> writeProject;  // --write-project FILE
+  bool singleThread = false;                    // --single-thread
+  std::optional<std::string> keysFile;          // --keys FILE
+  std::optional<std::string> keysText;          // --keys-text TEXT
+  std::optional<std::string> exportLogs;        // --export-logs FILE
+  std::optional<std::string> writeProject;      // --write-project FILE
   std::optional<std::string> projectParameter;  // first argument not starting with "--"
 };
 

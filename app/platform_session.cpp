@@ -2,6 +2,7 @@
 #include "app/platform_session.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,17 @@
 #include "ui/platform/window.h"
 
 namespace app {
+
+namespace {
+
+// KELMIRA_SINGLE_THREAD set to anything but empty or 0 keeps the drawing on
+// one thread, like --single-thread.
+bool SingleThreadFromEnvironment() {
+  const char* value = std::getenv("KELMIRA_SINGLE_THREAD");
+  return value != nullptr && *value != '\0' && std::string(value) != "0";
+}
+
+}  // namespace
 
 std::optional<int> StartPlatform(const CommandLine& options) {
   std::string scriptText;
@@ -37,6 +49,7 @@ std::optional<int> StartPlatform(const CommandLine& options) {
   platformOptions.width = options.headlessWidth;
   platformOptions.height = options.headlessHeight;
   platformOptions.script = parse.items;
+  platformOptions.secondDrawingThread = !options.singleThread && !SingleThreadFromEnvironment();
   std::string error;
   if (!platform::StartPlatform(platformOptions, error)) {
     std::fprintf(stderr, "kelmira: %s\n", error.c_str());

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "support/headless_screen.h"
 #include "drawings/house_drawing.h"
 #include "graphics/cursor_input.h"
 #include "graphics/graphics_kernel.h"
@@ -26,11 +25,13 @@
 #include "model/log_generation.h"
 #include "model/output_settings.h"
 #include "model/project.h"
+#include "support/headless_screen.h"
 #include "support/log_test_projects.h"
 #include "ui/menu_layout.h"
 #include "ui/menu_state.h"
 #include "ui/platform/headless_backend.h"
 #include "ui/platform/input_state.h"
+#include "ui/platform/pending_drawing.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/raster_state.h"
 #include "ui/platform/sdl_backend.h"
@@ -64,9 +65,14 @@ void StartWindowScreen() {
 }
 
 // The capacity house in the program's project, shown in view 8 fitted to the
-// window, as start-up shows a house; once per process.
+// window, as start-up shows a house; once per process. With
+// KELMIRA_SINGLE_THREAD set, as for the program, drawn on one thread.
 void SetUpHouse() {
   static const bool ready = [] {
+    const char* single = std::getenv("KELMIRA_SINGLE_THREAD");
+    if (single != nullptr && *single != '\0' && std::string(single) != "0") {
+      platform::SetSecondDrawingThread(false);
+    }
     if (std::getenv("KELMIRA_BENCH_WINDOW") != nullptr) {
       StartWindowScreen();
     } else {
@@ -98,8 +104,7 @@ void SetUpHouse() {
 }
 
 // The house drawn in one fill mode with frame buffering on or off while it
-// lives, after a few untimed redraws: the drawing worker's share of the rows
-// settles over the first redraws of a picture.
+// lives, after a few untimed redraws that bring its memory in.
 class RedrawSetting {
  public:
   RedrawSetting(int fillMode, int frameBuffer) {
@@ -221,9 +226,8 @@ BENCHMARK(BM_DeviceFrame)->Unit(benchmark::kMillisecond);
 
 // The decorations drawn over the shaded house, the grid's tens of thousands
 // of exclusive-or dots among them, as a redraw meets the memory they touch:
-// right after an (untimed) redraw, the house drawn by both threads. Drawn a
-// second time, they take the redraw's own decorations off again. Argument:
-// frame buffering as above.
+// right after an (untimed) redraw. Drawn a second time, they take the
+// redraw's own decorations off again. Argument: frame buffering as above.
 void BM_Decorations(benchmark::State& state) {
   const RedrawSetting setting(1, static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -231,7 +235,7 @@ void BM_Decorations(benchmark::State& state) {
     graphics::Redraw();
     state.ResumeTiming();
     graphics::DrawDecorations();
-    platform::Raster();  // every point drawn
+    platform::Raster();  // every pending operation drawn
   }
 }
 BENCHMARK(BM_Decorations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

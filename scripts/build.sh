@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one build directory: build.sh DIR [cmake options...]
+# With KELMIRA_BUILD_TARGETS set (names separated by spaces), only those
+# targets and what they need are built.
 # Compiles through ccache when it is installed, so that several checkouts of the
 # tree on one machine share their object files.
 set -euo pipefail
@@ -12,4 +14,6 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+targets=()
+for target in ${KELMIRA_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
+cmake --build "$dir" -j "$(nproc)" "${targets[@]}"

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libpng-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  ccache
+  ccache libtsan2  # the thread sanitizer build of the drawing tests
   python3-ezdxf hp2xx  # the writer tests read their files back with these
   xvfb xdotool x11-utils x11-xkb-utils xfonts-base imagemagick
 )

@@ -21,12 +21,18 @@ TEST(CommandLine, OptionsAndProjectParameter) {
   EXPECT_EQ(*r.options.keysText, "{Enter}");
   EXPECT_EQ(*r.options.projectParameter, "VILLA");
   EXPECT_FALSE(r.options.writeProject.has_value());
+  EXPECT_FALSE(r.options.singleThread);
+  EXPECT_TRUE(Parse({"--single-thread", "VILLA"}).options.singleThread);
 }
 
 TEST(CommandLine, UnusableOptionsAreRefused) {
-  for (const auto& args : std::vector<std::vector<const char*>>{
-           {"--bogus"}, {"--keys"}, {"--headless=12x"}, {"--headless=axb"},
-           {"--write-project"}, {"--keys", "a", "--keys-text", "b"}}) {
+  for (const auto& args :
+       std::vector<std::vector<const char*>>{{"--bogus"},
+                                             {"--keys"},
+                                             {"--headless=12x"},
+                                             {"--headless=axb"},
+                                             {"--write-project"},
+                                             {"--keys", "a", "--keys-text", "b"}}) {
     EXPECT_FALSE(Parse(args).ok) << args[0];
   }
 }

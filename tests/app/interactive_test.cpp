@@ -160,6 +160,23 @@ TEST(Interactive, DescriptionAtStartThenTheMainMenuInPolishWithTheLogCount) {
                                                            fixtures + "main_menu_panel_1024.png"));
 }
 
+TEST(Interactive, OneDrawingThreadDrawsTheSamePictureAsTwo) {
+  // The start-up house and menu drawn with the second drawing thread, and
+  // without it through the option or the environment.
+  TempDirectory dir;
+  const std::string keys = std::string(kPastDescription) + "{Shot ";
+  ASSERT_EQ(Headless(dir, keys + "two.png}").status, 0);
+  ASSERT_EQ(Headless(dir, keys + "option.png}", {"--single-thread"}).status, 0);
+  ::setenv("KELMIRA_SINGLE_THREAD", "1", 1);
+  const RunResult run = Headless(dir, keys + "environment.png}");
+  ::unsetenv("KELMIRA_SINGLE_THREAD");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string two = dir.Read("two.png");
+  ASSERT_FALSE(two.empty());
+  EXPECT_EQ(dir.Read("option.png"), two);
+  EXPECT_EQ(dir.Read("environment.png"), two);
+}
+
 TEST(Interactive, UnreadableStartProjectLeavesTheDefaultProjectAndSaysSo) {
   TempDirectory dir;
   ASSERT_EQ(Kelmira(dir, {"--write-project", "REF.DOM"}).status, 0);

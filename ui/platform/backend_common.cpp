@@ -1,4 +1,4 @@
-// Software raster binding, local date and PNG screenshots; see backend_common.h.
+// Local date and PNG screenshots; see backend_common.h.
 #include "ui/platform/backend_common.h"
 
 #include <png.h>
@@ -10,37 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "ui/platform/software_raster.h"
-
 namespace platform {
-
-void BindSoftwareRaster(DeviceOps& ops) {
-  ops.InitPalette = software::InitPalette;
-  ops.InitDevice = software::InitDevice;
-  ops.ResetFrameBuffer = software::ResetFrameBuffer;
-  ops.Blit = software::Blit;
-  ops.SetDrawThrough = software::SetDrawThrough;
-  ops.SetBackgroundScheme = software::SetBackgroundScheme;
-  ops.GetBackgroundScheme = software::GetBackgroundScheme;
-  ops.SetColor = software::SetColor;
-  ops.GetColor = software::GetColor;
-  ops.SetWriteMode = software::SetWriteMode;
-  ops.SetLineStyle = software::SetLineStyle;
-  ops.SetViewPort = software::SetViewPort;
-  ops.FillBackground = software::FillBackground;
-  ops.ClearRect = software::ClearRect;
-  ops.ClearViewPort = software::ClearViewPort;
-  ops.ClearDevice = software::ClearDevice;
-  ops.MoveTo = software::MoveTo;
-  ops.LineTo = software::LineTo;
-  ops.Line = software::Line;
-  ops.XorLine = software::XorLine;
-  ops.MoveTo3 = software::MoveTo3;
-  ops.LineTo3 = software::LineTo3;
-  ops.HSpanZ = software::HSpanZ;
-  ops.FillTriangleZ = software::FillTriangleZ;
-  ops.ScreenLine = software::ScreenLine;
-}
 
 Date LocalDate() {
   const std::time_t now = std::time(nullptr);

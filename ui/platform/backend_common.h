@@ -1,5 +1,4 @@
-// Pieces both back ends share: the software raster entries of the device
-// table, the local date, and the screenshot writer.
+// Pieces both back ends share: the local date and the screenshot writer.
 #pragma once
 
 #include <string>
@@ -8,9 +7,6 @@
 #include "ui/platform/raster_state.h"
 
 namespace platform {
-
-// Binds every raster entry except GetMaxX and GetMaxY to the software raster.
-void BindSoftwareRaster(DeviceOps& ops);
 
 Date LocalDate();
 

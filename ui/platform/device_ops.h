@@ -1,13 +1,11 @@
 // The one table of procedure variables through which the program reaches the
-// window, key stream, mouse and raster device. Start-up binds a back end (an
-// SDL window or the headless in-memory screen) into it once; everything above
-// ui/platform calls the free functions of window.h and raster_device.h, which
-// go through this table.
+// window, key stream and mouse, and the raster device the client size and
+// the presentation of its screen image. Start-up binds a back end (an SDL
+// window or the headless in-memory screen) into it once; everything above
+// ui/platform calls the free functions of window.h and raster_device.h.
 #pragma once
 
 #include <cstdint>
-
-#include "ui/platform/raster_device.h"
 
 namespace platform {
 
@@ -47,34 +45,11 @@ struct DeviceOps {
   Date (*GetDate)() = nullptr;
   void (*CloseDevice)() = nullptr;
 
-  // Raster device.
-  void (*InitPalette)() = nullptr;
-  void (*InitDevice)() = nullptr;
-  int (*GetMaxX)() = nullptr;
-  int (*GetMaxY)() = nullptr;
-  void (*ResetFrameBuffer)() = nullptr;
-  void (*Blit)() = nullptr;
-  void (*SetDrawThrough)(int flag) = nullptr;
-  void (*SetBackgroundScheme)(int scheme) = nullptr;
-  int (*GetBackgroundScheme)() = nullptr;
-  void (*SetColor)(int color) = nullptr;
-  int (*GetColor)() = nullptr;
-  void (*SetWriteMode)(int mode) = nullptr;
-  void (*SetLineStyle)(int style, int pattern, int thickness) = nullptr;
-  void (*SetViewPort)(int x1, int y1, int x2, int y2) = nullptr;
-  void (*FillBackground)(int x1, int y1, int x2, int y2) = nullptr;
-  void (*ClearRect)(int x1, int y1, int x2, int y2) = nullptr;
-  void (*ClearViewPort)() = nullptr;
-  void (*ClearDevice)() = nullptr;
-  void (*MoveTo)(int x, int y) = nullptr;
-  void (*LineTo)(int x, int y) = nullptr;
-  void (*Line)(int x1, int y1, int x2, int y2) = nullptr;
-  void (*XorLine)(int x1, int y1, int x2, int y2) = nullptr;
-  void (*MoveTo3)(int x, int y, std::int32_t z) = nullptr;
-  void (*LineTo3)(int x, int y, std::int32_t z) = nullptr;
-  void (*HSpanZ)(int x1, int y, std::int32_t z1, int x2, int y2, std::int32_t z2) = nullptr;
-  void (*FillTriangleZ)(DepthPoint a, DepthPoint b, DepthPoint c) = nullptr;
-  void (*ScreenLine)(int x1, int y1, int x2, int y2) = nullptr;
+  // What the raster device (drawn in software, raster_device.h) asks of
+  // the back end: the client size, and showing the screen image after Blit.
+  int (*ClientWidth)() = nullptr;
+  int (*ClientHeight)() = nullptr;
+  void (*Present)() = nullptr;
 };
 
 // The table. Before a back end is bound it holds the headless defaults of a
@@ -88,7 +63,8 @@ DeviceOps& FillDefaultOps();
 
 // Inline and without a guard: every pixel span goes through it.
 inline DeviceOps& Ops() {
-  if (!detail::opsReady) [[unlikely]] return detail::FillDefaultOps();
+  if (!detail::opsReady) [[unlikely]]
+    return detail::FillDefaultOps();
   return detail::ops;
 }
 

@@ -91,8 +91,8 @@ void EndHeadless() {
   std::exit(0);
 }
 
-int GetMaxX() { return clientWidth; }
-int GetMaxY() { return clientHeight; }
+int ClientWidth() { return clientWidth; }
+int ClientHeight() { return clientHeight; }
 
 }  // namespace headless
 
@@ -115,9 +115,9 @@ void FillHeadlessOps(DeviceOps& ops, int width, int height) {
   ops.ClientOrigin = headless::ClientOrigin;
   ops.GetDate = LocalDate;
   ops.CloseDevice = headless::EndHeadless;
-  BindSoftwareRaster(ops);
-  ops.GetMaxX = headless::GetMaxX;
-  ops.GetMaxY = headless::GetMaxY;
+  ops.ClientWidth = headless::ClientWidth;
+  ops.ClientHeight = headless::ClientHeight;
+  ops.Present = headless::Nothing;
 }
 
 void BindHeadlessDevice(int width, int height) { FillHeadlessOps(Ops(), width, height); }

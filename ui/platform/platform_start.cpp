@@ -3,6 +3,7 @@
 
 #include "ui/platform/headless_backend.h"
 #include "ui/platform/input_state.h"
+#include "ui/platform/pending_drawing.h"
 #include "ui/platform/sdl_backend.h"
 
 namespace platform {
@@ -14,6 +15,7 @@ bool StartPlatform(const PlatformOptions& options, std::string& error) {
     if (!InitSdlVideo(error)) return false;
     BindSdlDevice();
   }
+  if (!options.secondDrawingThread) SetSecondDrawingThread(false);
   LoadKeyScript(options.script);
   return true;
 }

@@ -13,6 +13,9 @@ struct PlatformOptions {
   bool headless = false;
   int width = 1280;  // headless client size
   int height = 800;
+  // Off: pictures are drawn on the program's thread alone. On, a second
+  // thread shares the drawing where the machine has more than one core.
+  bool secondDrawingThread = true;
   std::vector<ScriptItem> script;
 };
 

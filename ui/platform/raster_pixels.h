@@ -33,31 +33,24 @@ inline void PutScreen(RasterState& s, std::int64_t x, std::int64_t y, std::uint3
   image.MarkDirty(ix, iy, ix, iy);
 }
 
-// Two-dimensional pixel: colour buffer and screen in the current colour.
-inline void PlotPixel(RasterState& s, std::int64_t x, std::int64_t y) {
+// Two-dimensional pixel: colour buffer and screen in `pixel`.
+inline void PlotPixel(RasterState& s, std::int64_t x, std::int64_t y, std::uint32_t pixel) {
   if (!InViewport(s, x, y)) return;
   const std::int64_t slot = SlotOf(s, x, y);
-  if (slot >= 0) s.ColorBuffer[slot] = s.colorPixel;
-  PutScreen(s, x, y, s.colorPixel);
+  if (slot >= 0) s.ColorBuffer[slot] = pixel;
+  PutScreen(s, x, y, pixel);
 }
 
-// Exclusive-or pixel (x, y), whose buffer slot is `slot`, with `pen`: the
-// screen follows the colour buffer, so drawing the same pixel twice restores
-// both.
-inline void XorSlot(RasterState& s, std::int64_t slot, std::int64_t x, std::int64_t y,
-                    std::uint32_t pen) {
-  const std::uint32_t after = s.ColorBuffer[slot] ^ pen;
-  s.ColorBuffer[slot] = after;
-  PutScreen(s, x, y, after);
-}
-
-// Exclusive-or pixel in the current colour, if it lies inside the viewport
-// and the buffers.
-inline void XorPixel(RasterState& s, std::int64_t x, std::int64_t y) {
+// Exclusive-or pixel with `pen`, if it lies inside the viewport and the
+// buffers: the screen follows the colour buffer, so drawing the same pixel
+// twice restores both.
+inline void XorPixel(RasterState& s, std::int64_t x, std::int64_t y, std::uint32_t pen) {
   if (!InViewport(s, x, y)) return;
   const std::int64_t slot = SlotOf(s, x, y);
   if (slot < 0) return;
-  XorSlot(s, slot, x, y, s.colorPixel);
+  const std::uint32_t after = s.ColorBuffer[slot] ^ pen;
+  s.ColorBuffer[slot] = after;
+  PutScreen(s, x, y, after);
 }
 
 }  // namespace platform::software

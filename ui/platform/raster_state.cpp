@@ -53,34 +53,47 @@ void ScreenImage::Resize(int newWidth, int newHeight, std::uint32_t fill) {
   MarkAllDirty();
 }
 
-RasterState& MakeRasterState() {
+RasterState& detail::MakeRasterState() {
   // The buffers' pages are touched only when a clear reaches them.
   static RasterState state;
   FillPalette(state.Palette);
   return state;
 }
 
-void FillPalette(std::array<PaletteEntry, kPaletteSize>& palette) {
-  constexpr int kStandard[16][3] = {
-      {0, 0, 0},       {0, 0, 128},     {0, 128, 0},   {0, 128, 128},
-      {128, 0, 0},     {128, 0, 128},   {128, 128, 0}, {128, 128, 128},
-      {192, 192, 192}, {0, 0, 255},     {0, 255, 0},   {0, 255, 255},
-      {255, 0, 0},     {255, 0, 255},   {255, 255, 0}, {255, 255, 255},
-  };
-  for (int i = 0; i < 16; ++i) palette[i] = Rgb(kStandard[i][0], kStandard[i][1], kStandard[i][2]);
-  for (int k = 0; k < 8; ++k) {
-    for (int i = 0; i < 64; ++i) {
-      const int v = 3 * i + 63;
-      // Ramps 0 and 7 are grey; 1 … 6 take v in the channels whose bit is set
-      // in k (blue bit 0, green bit 1, red bit 2) and 63 in the others.
-      const bool grey = k == 0 || k == 7;
-      const int red = grey || (k & 4) ? v : 63;
-      const int green = grey || (k & 2) ? v : 63;
-      const int blue = grey || (k & 1) ? v : 63;
-      palette[16 + 64 * k + i] = Rgb(red, green, blue);
+PenState& ThePen() {
+  static PenState pen;
+  return pen;
+}
+
+void FillPalette(std::array<PaletteEntry, kPaletteSize>& palette) { palette = StandardPalette(); }
+
+const std::array<PaletteEntry, kPaletteSize>& StandardPalette() {
+  static const std::array<PaletteEntry, kPaletteSize> colours = [] {
+    std::array<PaletteEntry, kPaletteSize> palette{};
+    constexpr int kStandard[16][3] = {
+        {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
+        {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {128, 128, 128},
+        {192, 192, 192}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+        {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+    };
+    for (int i = 0; i < 16; ++i)
+      palette[i] = Rgb(kStandard[i][0], kStandard[i][1], kStandard[i][2]);
+    for (int k = 0; k < 8; ++k) {
+      for (int i = 0; i < 64; ++i) {
+        const int v = 3 * i + 63;
+        // Ramps 0 and 7 are grey; 1 … 6 take v in the channels whose bit is set
+        // in k (blue bit 0, green bit 1, red bit 2) and 63 in the others.
+        const bool grey = k == 0 || k == 7;
+        const int red = grey || (k & 4) ? v : 63;
+        const int green = grey || (k & 2) ? v : 63;
+        const int blue = grey || (k & 1) ? v : 63;
+        palette[16 + 64 * k + i] = Rgb(red, green, blue);
+      }
     }
-  }
-  palette[kDarkGreyEntry] = Rgb(63, 63, 63);
+    palette[kDarkGreyEntry] = Rgb(63, 63, 63);
+    return palette;
+  }();
+  return colours;
 }
 
 void ResetRasterState(int width, int height) {
@@ -89,12 +102,9 @@ void ResetRasterState(int width, int height) {
   s.FrameBufferOn = 0;
   s.DrawThrough = 1;
   s.BackgroundScheme = 0;
-  s.WriteMode = 0;
-  s.LineStyle = 0;
-  s.depthTest = false;
-  s.color = 0;
-  s.colorPixel = s.Palette[0].pixel;
-  s.penPixel = s.colorPixel;
+  ThePen() = PenState{};
+  ThePen().colorPixel = s.Palette[0].pixel;
+  s.penPixel = s.Palette[0].pixel;
   s.width = std::max(width, 1);
   s.height = std::max(height, 1);
   s.viewLeft = s.viewTop = 0;
@@ -102,8 +112,6 @@ void ResetRasterState(int width, int height) {
   s.viewBottom = s.height - 1;
   s.clipLeft = s.clipTop = -kNoClip;
   s.clipRight = s.clipBottom = kNoClip;
-  s.curX = s.curY = 0;
-  s.curZ = 0;
   const std::size_t used =
       std::min<std::size_t>(static_cast<std::size_t>(s.width) * s.height + 1, kBufferSlots);
   std::fill_n(s.ColorBuffer.data(), used, 0u);

@@ -1,6 +1,7 @@
 // State of the raster device: palette, colour and depth buffers, the screen
-// image (what the window shows), current colour, styles, viewport and the
-// current point. One global instance; tests reset it through ResetRasterState.
+// image (what the window shows), modes and viewport; and apart from it the
+// pen: current colour, styles and the current point. One global instance of
+// each; tests reset both through ResetRasterState.
 #pragma once
 
 #include <array>
@@ -58,12 +59,7 @@ struct RasterState {
   int FrameBufferOn = 0;
   int DrawThrough = 1;
   int BackgroundScheme = 0;
-  int WriteMode = 0;
-  int LineStyle = 0;
 
-  bool depthTest = false;   // the requested colour was not 0
-  int color = 0;            // effective palette index after remapping
-  std::uint32_t colorPixel = 0;
   std::uint32_t penPixel = 0;  // colour of the pen the screen side draws with
 
   // Viewport (inclusive absolute bounds); drawing coordinates are relative to
@@ -79,10 +75,6 @@ struct RasterState {
   int clipRight = 0;
   int clipBottom = 0;
 
-  int curX = 0;
-  int curY = 0;
-  std::int32_t curZ = 0;
-
   // Client size cached by InitDevice and ResetFrameBuffer; the buffers are
   // laid out for it.
   int width = 1;
@@ -91,39 +83,51 @@ struct RasterState {
   ScreenImage screen;
 };
 
-// Depth-tested lines and filled triangles may be handed to a drawing worker
-// (deferred_drawing.h) that draws them in order while the program goes on,
-// and exclusive-or points may wait in a queue (xor_points.h). Raster() waits
-// for that drawing first, so whatever reads or changes the buffers, the
-// screen image or the layout sees every earlier operation done.
-namespace detail {
-inline bool deferredPending = false;  // touched by the program's thread only
-}  // namespace detail
-void FinishDeferredDrawing();
+// What the drawing routines set and read between operations: colour, line
+// style, write mode and current point. Drawing still pending (see
+// pending_drawing.h) never reads it, as each pending operation carries its
+// own colour and style, so the routines that only set it never wait.
+struct PenState {
+  int scheme = 0;          // the background scheme colours are remapped by
+  bool depthTest = false;  // the requested colour was not 0
+  int color = 0;           // effective palette index after remapping
+  std::uint32_t colorPixel = 0;
+  int WriteMode = 0;
+  int LineStyle = 0;
+  int curX = 0;
+  int curY = 0;
+  std::int32_t curZ = 0;
+};
 
-// The one instance, its palette filled on first use. Inline: every pixel
-// operation reaches the state through it.
+PenState& ThePen();
+
+// Depth-tested lines and filled triangles may still be pending; this draws
+// them (pending_drawing.cpp).
+void FinishPendingDrawing();
+namespace detail {
+inline bool drawingPending = false;  // program's thread only
 RasterState& MakeRasterState();
-// Without waiting for the worker: for reading the state's fields (not the
-// buffers, screen pixels or dirty box, which the worker writes) and for
-// setting the current colour, styles, write mode and current point, which
-// the worker never reads (each deferred operation and queued point carries
-// its own; SetColor draws queued points first, as they leave the pen).
-inline RasterState& RasterNoWait() {
-  static RasterState& state = MakeRasterState();
+}  // namespace detail
+
+// The one instance, its palette filled on first use, with every pending
+// operation drawn: whatever reads or changes the buffers, the screen image
+// or the layout sees all earlier drawing done.
+inline RasterState& Raster() {
+  static RasterState& state = detail::MakeRasterState();
+  if (detail::drawingPending) [[unlikely]]
+    FinishPendingDrawing();
   return state;
 }
-inline RasterState& Raster() {
-  if (detail::deferredPending) [[unlikely]] FinishDeferredDrawing();
-  return RasterNoWait();
-}
 
-// Fills the palette: 16 standard colours, eight ramps of 64 shades, dark grey.
+// The palette's colours, which never change: 16 standard colours, eight
+// ramps of 64 shades, dark grey.
+const std::array<PaletteEntry, kPaletteSize>& StandardPalette();
 void FillPalette(std::array<PaletteEntry, kPaletteSize>& palette);
 
 // Back to the state after program initialisation (palette filled, colour 0,
-// buffering off, draw-through on); the buffers keep their allocation and get
-// cleared, the screen image becomes a black width × height image.
+// buffering off, draw-through on, the pen reset); the buffers keep their
+// allocation and get cleared, the screen image becomes a black width ×
+// height image.
 void ResetRasterState(int width, int height);
 
 }  // namespace platform

@@ -16,7 +16,6 @@
 #include "ui/platform/input_state.h"
 #include "ui/platform/key_translation.h"
 #include "ui/platform/raster_state.h"
-#include "ui/platform/software_raster.h"
 #include "ui/platform/window.h"
 
 namespace platform {
@@ -56,18 +55,23 @@ struct SdlState {
   std::int64_t lastPresent = 0;  // PollClock() milliseconds
   std::int64_t lastPoll = 0;
   bool (*closeFallback)() = nullptr;
+  ScreenPoint screenSize;  // of the screen image, as the window last gave it
 };
 
 SdlState sdl;
 
-void ResizeScreenToWindow() {
+// The screen image fitted to the window's size, which it returns. Asked
+// before every face drawn: the size the image was last given is kept here,
+// and the pending drawing is waited for only when the size really changes.
+ScreenPoint ResizeScreenToWindow() {
   int width = 1, height = 1;
   SDL_GetWindowSize(sdl.window, &width, &height);
-  // Asked before every face drawn: the pending drawing is waited for only
-  // when the size really changes.
-  const ScreenImage& shown = RasterNoWait().screen;
-  if (std::max(width, 1) == shown.width && std::max(height, 1) == shown.height) return;
-  Raster().screen.Resize(width, height, kWindowBackground);
+  const ScreenPoint size{std::max(width, 1), std::max(height, 1)};
+  if (size.x != sdl.screenSize.x || size.y != sdl.screenSize.y) {
+    Raster().screen.Resize(size.x, size.y, kWindowBackground);
+    sdl.screenSize = size;
+  }
+  return size;
 }
 
 bool AskClose() {
@@ -75,14 +79,13 @@ bool AskClose() {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
   };
-  const SDL_MessageBoxData box{
-      SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-      sdl.window,
-      kCloseCaption,
-      kCloseQuestion,
-      2,
-      buttons,
-      nullptr};
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                               sdl.window,
+                               kCloseCaption,
+                               kCloseQuestion,
+                               2,
+                               buttons,
+                               nullptr};
   int answer = 0;
   if (SDL_ShowMessageBox(&box, &answer) < 0) {
     return sdl.closeFallback != nullptr && sdl.closeFallback();
@@ -163,6 +166,7 @@ void OpenWindow() {
                         kWindowBackground);
     image.width = std::max(width, 1);
     image.height = std::max(height, 1);
+    sdl.screenSize = {image.width, image.height};
     image.ClearDirty();
     image.MarkAllDirty();
     SDL_StartTextInput();
@@ -265,22 +269,9 @@ void EndSdl() {
   std::exit(0);
 }
 
-int ClientWidth() {
-  if (sdl.window == nullptr) return 1;
-  ResizeScreenToWindow();
-  return std::max(RasterNoWait().screen.width, 1);
-}
+int ClientWidth() { return sdl.window == nullptr ? 1 : ResizeScreenToWindow().x; }
 
-int ClientHeight() {
-  if (sdl.window == nullptr) return 1;
-  ResizeScreenToWindow();
-  return std::max(RasterNoWait().screen.height, 1);
-}
-
-void BlitAndPresent() {
-  software::Blit();
-  PresentScreen();
-}
+int ClientHeight() { return sdl.window == nullptr ? 1 : ResizeScreenToWindow().y; }
 
 }  // namespace sdl_ops
 
@@ -325,10 +316,9 @@ void BindSdlDevice() {
   ops.ClientOrigin = sdl_ops::ClientOrigin;
   ops.GetDate = LocalDate;
   ops.CloseDevice = sdl_ops::EndSdl;
-  BindSoftwareRaster(ops);
-  ops.GetMaxX = sdl_ops::ClientWidth;
-  ops.GetMaxY = sdl_ops::ClientHeight;
-  ops.Blit = sdl_ops::BlitAndPresent;
+  ops.ClientWidth = sdl_ops::ClientWidth;
+  ops.ClientHeight = sdl_ops::ClientHeight;
+  ops.Present = PresentScreen;
 }
 
 void PresentScreen() {
@@ -345,7 +335,8 @@ void PresentScreen() {
   if (left > right || top > bottom) return;
   const int width = right - left + 1;
   const int height = bottom - top + 1;
-  const std::uint32_t* source = image.pixels.data() + static_cast<std::size_t>(top) * image.width + left;
+  const std::uint32_t* source =
+      image.pixels.data() + static_cast<std::size_t>(top) * image.width + left;
   auto* target = static_cast<std::uint8_t*>(surface->pixels) +
                  static_cast<std::size_t>(top) * surface->pitch +
                  static_cast<std::size_t>(left) * surface->format->BytesPerPixel;

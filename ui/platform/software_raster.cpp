@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ui/platform/deferred_drawing.h"
 #include "ui/platform/device_ops.h"
+#include "ui/platform/pending_drawing.h"
+#include "ui/platform/raster_device.h"
 #include "ui/platform/raster_pixels.h"
 #include "ui/platform/raster_state.h"
-#include "ui/platform/xor_points.h"
 
 namespace platform::software {
 
@@ -17,11 +17,11 @@ namespace {
 
 // Colours 0, 7, 8 and 15 per background scheme; other colours keep their index.
 constexpr int kRemap[5][4] = {
-    {0, 7, 8, 15},      // black background
-    {528, 7, 8, 15},    // dark grey
-    {7, 0, 8, 0},       // grey
-    {8, 70, 40, 0},     // light grey
-    {15, 70, 40, 0},    // white
+    {0, 7, 8, 15},    // black background
+    {528, 7, 8, 15},  // dark grey
+    {7, 0, 8, 0},     // grey
+    {8, 70, 40, 0},   // light grey
+    {15, 70, 40, 0},  // white
 };
 constexpr int kBackground[5] = {0, 528, 7, 8, 15};
 
@@ -49,28 +49,40 @@ int BackgroundEntry(int scheme) { return kBackground[ClampScheme(scheme)]; }
 int RemapColor(int scheme, int color) {
   const int* row = kRemap[ClampScheme(scheme)];
   switch (color) {
-    case 0: return row[0];
-    case 7: return row[1];
-    case 8: return row[2];
-    case 15: return row[3];
-    default: return color;
+    case 0:
+      return row[0];
+    case 7:
+      return row[1];
+    case 8:
+      return row[2];
+    case 15:
+      return row[3];
+    default:
+      return color;
   }
 }
+
+}  // namespace platform::software
+
+namespace platform {
+
+using software::BackgroundEntry;
 
 void InitPalette() {
   RasterState& s = Raster();
   FillPalette(s.Palette);
-  s.depthTest = false;
-  s.color = 0;
-  s.colorPixel = s.Palette[0].pixel;
+  PenState& pen = ThePen();
+  pen.depthTest = false;
+  pen.color = 0;
+  pen.colorPixel = s.Palette[0].pixel;
   s.FrameBufferOn = 0;
   s.DrawThrough = 1;
 }
 
 void InitDevice() {
   RasterState& s = Raster();
-  s.width = Ops().GetMaxX();
-  s.height = Ops().GetMaxY();
+  s.width = GetMaxX();
+  s.height = GetMaxY();
   s.viewLeft = s.viewTop = 0;
   s.viewRight = s.width - 1;
   s.viewBottom = s.height - 1;
@@ -79,10 +91,13 @@ void InitDevice() {
   s.penPixel = s.Palette[15].pixel;
 }
 
+int GetMaxX() { return std::max(Ops().ClientWidth(), 1); }
+int GetMaxY() { return std::max(Ops().ClientHeight(), 1); }
+
 void ResetFrameBuffer() {
   RasterState& s = Raster();
-  s.width = Ops().GetMaxX();
-  s.height = Ops().GetMaxY();
+  s.width = GetMaxX();
+  s.height = GetMaxY();
   const std::int64_t last =
       std::min<std::int64_t>(static_cast<std::int64_t>(s.width) * s.height, kBufferSlots - 1);
   std::fill_n(s.ColorBuffer.data(), last + 1, 0u);
@@ -97,49 +112,50 @@ void Blit() {
   const int top = std::max(s.clipTop, 0);
   const int right = std::min({s.clipRight, image.width - 1, s.width - 1});
   const int bottom = std::min({s.clipBottom, image.height - 1, s.height - 1});
-  if (left > right || top > bottom) return;
-  for (int y = top; y <= bottom; ++y) {
-    std::uint32_t* out = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
-    const std::int64_t rowStart = static_cast<std::int64_t>(s.height - 1 - y) * s.width;
-    if (rowStart + right < kBufferSlots) {
-      std::memcpy(out + left, s.ColorBuffer.data() + rowStart + left,
-                  static_cast<std::size_t>(right - left + 1) * sizeof(std::uint32_t));
-      continue;
+  if (left <= right && top <= bottom) {
+    for (int y = top; y <= bottom; ++y) {
+      std::uint32_t* out = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
+      const std::int64_t rowStart = static_cast<std::int64_t>(s.height - 1 - y) * s.width;
+      if (rowStart + right < kBufferSlots) {
+        std::memcpy(out + left, s.ColorBuffer.data() + rowStart + left,
+                    static_cast<std::size_t>(right - left + 1) * sizeof(std::uint32_t));
+        continue;
+      }
+      for (int x = left; x <= right; ++x) {
+        // Rows beyond the buffers' capacity (top rows of a huge client) stay black.
+        const std::int64_t slot = rowStart + x;
+        out[x] = slot < kBufferSlots ? s.ColorBuffer[slot] : 0u;
+      }
     }
-    for (int x = left; x <= right; ++x) {
-      // Rows beyond the buffers' capacity (top rows of a huge client) stay black.
-      const std::int64_t slot = rowStart + x;
-      out[x] = slot < kBufferSlots ? s.ColorBuffer[slot] : 0u;
-    }
+    image.MarkDirty(left, top, right, bottom);
   }
-  image.MarkDirty(left, top, right, bottom);
+  Ops().Present();
 }
-
 void SetDrawThrough(int flag) {
   RasterState& s = Raster();
   s.DrawThrough = s.FrameBufferOn == 0 ? 1 : flag;
 }
 
-void SetBackgroundScheme(int scheme) { Raster().BackgroundScheme = ClampScheme(scheme); }
+void SetBackgroundScheme(int scheme) {
+  Raster().BackgroundScheme = software::ClampScheme(scheme);
+  ThePen().scheme = software::ClampScheme(scheme);
+}
 
 int GetBackgroundScheme() { return Raster().BackgroundScheme; }
 
 void SetColor(int color) {
-  // Queued points leave their pen; this one comes after them.
-  DrawQueuedXorPoints();
-  RasterState& s = RasterNoWait();
-  NotePenSet();
-  s.depthTest = color != 0;
-  s.color = std::clamp(RemapColor(s.BackgroundScheme, color), 0, kPaletteSize - 1);
-  s.colorPixel = s.Palette[s.color].pixel;
-  s.penPixel = s.colorPixel;
+  PenState& pen = ThePen();
+  pen.depthTest = color != 0;
+  pen.color = std::clamp(software::RemapColor(pen.scheme, color), 0, kPaletteSize - 1);
+  pen.colorPixel = StandardPalette()[pen.color].pixel;
+  software::SetScreenPen(pen.colorPixel);
 }
 
-int GetColor() { return RasterNoWait().color; }
+int GetColor() { return ThePen().color; }
 
-void SetWriteMode(int mode) { RasterNoWait().WriteMode = mode; }
+void SetWriteMode(int mode) { ThePen().WriteMode = mode; }
 
-void SetLineStyle(int style, int pattern, int thickness) { RasterNoWait().LineStyle = style; }
+void SetLineStyle(int style, int pattern, int thickness) { ThePen().LineStyle = style; }
 
 void SetViewPort(int x1, int y1, int x2, int y2) {
   RasterState& s = Raster();
@@ -159,12 +175,12 @@ void FillBackground(int x1, int y1, int x2, int y2) {
   const int bottom = y2 - 1;
   if (right < x1 || bottom < y1) return;
   const std::uint32_t pen = s.penPixel;
-  FillScreen(s, x1, y1, right, y1, pen);
-  FillScreen(s, x1, bottom, right, bottom, pen);
-  FillScreen(s, x1, y1, x1, bottom, pen);
-  FillScreen(s, right, y1, right, bottom, pen);
-  FillScreen(s, x1 + 1, y1 + 1, right - 1, bottom - 1,
-             s.Palette[BackgroundEntry(s.BackgroundScheme)].pixel);
+  software::FillScreen(s, x1, y1, right, y1, pen);
+  software::FillScreen(s, x1, bottom, right, bottom, pen);
+  software::FillScreen(s, x1, y1, x1, bottom, pen);
+  software::FillScreen(s, right, y1, right, bottom, pen);
+  software::FillScreen(s, x1 + 1, y1 + 1, right - 1, bottom - 1,
+                       s.Palette[BackgroundEntry(s.BackgroundScheme)].pixel);
 }
 
 void ClearRect(int x1, int y1, int x2, int y2) {
@@ -195,26 +211,12 @@ void ClearDevice() {
   ClearRect(s.viewLeft, s.viewTop, s.viewRight, s.viewBottom);
 }
 
-void MoveTo(int x, int y) {
-  RasterState& s = Raster();
-  s.curX = x;
-  s.curY = y;
-  s.curZ = 0;
-}
+void MoveTo(int x, int y) { MoveTo3(x, y, 0); }
 
 void LineTo(int x, int y) {
-  RasterState& s = Raster();
-  Line(s.curX, s.curY, x, y);
-  s.curX = x;
-  s.curY = y;
-  s.curZ = 0;
+  const PenState& pen = ThePen();
+  Line(pen.curX, pen.curY, x, y);
+  MoveTo3(x, y, 0);
 }
 
-void MoveTo3(int x, int y, std::int32_t z) {
-  RasterState& s = RasterNoWait();
-  s.curX = x;
-  s.curY = y;
-  s.curZ = z;
-}
-
-}  // namespace platform::software
+}  // namespace platform

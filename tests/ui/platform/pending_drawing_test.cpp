@@ -1,14 +1,15 @@
-// Depth-tested lines and triangles drawn by the drawing worker must leave
-// exactly what drawing each at once leaves: buffers, screen, the pen the
-// screen side is left with and the changed box, whatever else the program
-// does between them.
+// Depth-tested lines and triangles drawn by two threads, each its own rows,
+// while the program goes on must leave exactly what drawing each at once on
+// one thread leaves: buffers, screen, the pen the screen side is left with
+// and the changed box, whatever else the program does between them.
+#include "ui/platform/pending_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "headless_fixture.h"
-#include "ui/platform/deferred_drawing.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/raster_state.h"
 
@@ -22,27 +23,28 @@ struct Result {
   bool operator==(const Result& o) const { return drawn == o.drawn && penSeen == o.penSeen; }
 };
 
-class DeferredDrawingTest : public HeadlessTest {
+class PendingDrawingTest : public HeadlessTest {
  protected:
-  void TearDown() override {
-    software::SetDeferredDrawing(true);
-    software::SetDrawingShare(-1);
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    SetSecondDrawingThread(true);
   }
+  void TearDown() override { SetSecondDrawingThread(true); }
 
   // A random scene of `count` operations: mostly triangles and depth-tested
   // lines reaching past the screen, between colour changes (colour 0 among
   // them), line styles, draw-through switches, viewport changes, exclusive-or
-  // lines and runs of exclusive-or points (each drawn at once or left
-  // queued), single spans and screen-only lines that draw with the current
-  // pen.
-  Result Draw(bool deferred, std::uint32_t seed, int count, int height = kHeight,
+  // lines and runs of exclusive-or points (with or without the state read
+  // after each), single spans and screen-only lines that draw with the
+  // current pen.
+  Result Draw(bool twoThreads, std::uint32_t seed, int count, int height = kHeight,
               bool pointsAtOnce = false) {
     SetUp();
     BindHeadlessDevice(kWidth, height);
     ResetRasterState(kWidth, height);
     InitDevice();
     ResetFrameBuffer();
-    software::SetDeferredDrawing(deferred);
+    SetSecondDrawingThread(twoThreads);
     Raster().FrameBufferOn = 1;
     Result r;
     const auto next = [&](int range) {
@@ -71,7 +73,7 @@ class DeferredDrawingTest : public HeadlessTest {
       } else if (what < 97) {
         XorLine(x(), y(), x(), y());
       } else if (what < 98) {
-        // Single points wait in a queue unless something needs the state.
+        // Single points over pending faces, the state read between them or not.
         for (int k = next(40); k >= 0; --k) {
           const int px = x(), py = y();
           XorLine(px, py, px, py);
@@ -90,22 +92,29 @@ class DeferredDrawingTest : public HeadlessTest {
   }
 };
 
-TEST_F(DeferredDrawingTest, WorkerDrawsWhatImmediateDrawingDraws) {
-  // Short scenes end in every kind of state, the long one in a busy ring.
-  for (const auto& [seed, count] : {std::pair{1u, 40}, {2u, 300}, {3u, 2000}, {4u, 40000}}) {
-    const Result atOnce = Draw(false, seed, count);
-    const Result deferred = Draw(true, seed, count);
-    EXPECT_TRUE(deferred == atOnce) << "seed " << seed;
+TEST_F(PendingDrawingTest, TwoThreadsDrawWhatOneThreadDraws) {
+  // Short scenes end within the first batch, the long ones after many
+  // batches handed over; the tall screens have many bands of rows for each
+  // thread.
+  struct Scene {
+    std::uint32_t seed;
+    int count, height;
+  };
+  for (const Scene& c : {Scene{1u, 40, kHeight}, Scene{2u, 300, kHeight}, Scene{3u, 2000, kHeight},
+                         Scene{4u, 40000, kHeight}, Scene{5u, 3000, 700}, Scene{6u, 20000, 700}}) {
+    const Result oneThread = Draw(false, c.seed, c.count, c.height);
+    const Result twoThreads = Draw(true, c.seed, c.count, c.height);
+    EXPECT_TRUE(twoThreads == oneThread) << "seed " << c.seed;
     // The scene really drew something.
-    EXPECT_NE(std::count(atOnce.drawn.colour.begin(), atOnce.drawn.colour.end(), 0u),
-              static_cast<long>(atOnce.drawn.colour.size()))
-        << "seed " << seed;
+    EXPECT_NE(std::count(oneThread.drawn.colour.begin(), oneThread.drawn.colour.end(), 0u),
+              static_cast<long>(oneThread.drawn.colour.size()))
+        << "seed " << c.seed;
   }
 }
 
-TEST_F(DeferredDrawingTest, QueuedPointsLeaveWhatPointsDrawnAtOnceLeave) {
+TEST_F(PendingDrawingTest, ExclusiveOrPointsOverPendingFacesComeAfterThem) {
   // Runs of points over pending faces, before colour changes, faces, lines
-  // and screen-only lines: the queue is drawn in order, in time.
+  // and screen-only lines, with or without the state read after each point.
   for (const std::uint32_t seed : {7u, 8u, 9u}) {
     const Result atOnce = Draw(true, seed, 3000, kHeight, true);
     EXPECT_TRUE(Draw(true, seed, 3000) == atOnce) << "seed " << seed;
@@ -113,29 +122,7 @@ TEST_F(DeferredDrawingTest, QueuedPointsLeaveWhatPointsDrawnAtOnceLeave) {
   }
 }
 
-TEST_F(DeferredDrawingTest, PictureDoesNotDependOnHowTheRowsAreShared) {
-  // A tall screen of many bands of rows: the program's thread drawing none,
-  // one, a quarter, all but one or all of every 64 bands, and the share
-  // following the load, all leave what drawing at once leaves.
-  constexpr int kTall = 700;
-  const Result atOnce = Draw(false, 5u, 3000, kTall);
-  for (const int share : {0, 1, 16, 63, 64, -1}) {
-    software::SetDrawingShare(share);
-    EXPECT_TRUE(Draw(true, 5u, 3000, kTall) == atOnce) << "share " << share;
-  }
-}
-
-TEST_F(DeferredDrawingTest, ProgramRunningFarAheadWaitsForRoomInTheRing) {
-  // The worker drawing every row of a tall screen falls far behind a
-  // program that only hands operations over: the ring fills, the program
-  // waits for room again and again, and the picture is still the same.
-  constexpr int kTall = 700;
-  const Result atOnce = Draw(false, 6u, 200000, kTall);
-  software::SetDrawingShare(0);
-  EXPECT_TRUE(Draw(true, 6u, 200000, kTall) == atOnce);
-}
-
-TEST_F(DeferredDrawingTest, PenSetAfterPendingDrawingIsTheOneLeft) {
+TEST_F(PendingDrawingTest, PenSetAfterPendingDrawingIsTheOneLeft) {
   // A triangle drawn through in colour 12, then colour 9 chosen while the
   // triangle may still be pending: the screen side is left with colour 9's
   // pen; the other order leaves colour 12's.
