@@ -23,6 +23,12 @@ class TruncatingRamp {
       stepRemainder_ = magnitude % n;
     }
     if (i0 == 0 || magnitude == 0) return;
+    if (i0 == 1) {
+      // The first pixel of most spans: one step, no second division.
+      quotient_ = stepQuotient_;
+      remainder_ = stepRemainder_;
+      return;
+    }
     if (Int start = 0; !__builtin_mul_overflow(i0, magnitude, &start)) {
       quotient_ = start / n;
       remainder_ = start % n;
