@@ -6,6 +6,7 @@
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
+#include "graphics/printer_state.h"
 #include "graphics/view_hooks.h"
 #include "graphics/view_state.h"
 
@@ -20,6 +21,7 @@ void ResetGraphicsKernel() {
   ResetDrawingSettings();
   ResetOutputHooks();
   ResetDeviceOutput();
+  ResetPrinterState();
   ResetWorldPen();
 }
 
