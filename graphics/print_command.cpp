@@ -1,0 +1,256 @@
+// Printing from the export menu; see print_command.h.
+#include "graphics/print_command.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "graphics/pens.h"
+#include "graphics/print_dialog_texts.h"
+#include "graphics/print_layout.h"
+#include "graphics/print_sheets.h"
+#include "graphics/printer_output.h"
+#include "graphics/printer_state.h"
+#include "graphics/redraw.h"
+#include "graphics/sheet_frames.h"
+#include "graphics/view_hooks.h"
+#include "ui/code_pages.h"
+#include "ui/menu_items.h"
+#include "ui/menu_select.h"
+#include "ui/menu_table.h"
+#include "ui/number_entry.h"
+#include "ui/number_format.h"
+#include "ui/panel_messages.h"
+
+namespace graphics {
+
+namespace {
+
+// The values the running dialog edits; its rows reach them here.
+struct DialogValues {
+  float x1 = 0.0f;
+  float y1 = 0.0f;
+  float x2 = 0.0f;
+  float y2 = 0.0f;
+  float* scale = nullptr;
+  float* shiftX = nullptr;
+  float* shiftY = nullptr;
+};
+DialogValues dialog;
+
+void Setup() {
+  PrintSetup(dialog.x1, dialog.y1, dialog.x2, dialog.y2, *dialog.scale, *dialog.shiftX,
+             *dialog.shiftY);
+}
+
+void PrintableAreaAsSheet() { ThePrinterState().SheetSize = {PrintableWidth(), PrintableLength()}; }
+
+float Dpi() { return ThePrinterState().dpiX; }
+float SizeX() { return (dialog.x2 - dialog.x1) * *dialog.scale; }
+float SizeY() { return (dialog.y2 - dialog.y1) * *dialog.scale; }
+float Scale() { return *dialog.scale; }
+float ShiftX() { return *dialog.shiftX; }
+float ShiftY() { return *dialog.shiftY; }
+float SheetsX() { return static_cast<float>(ThePrinterState().sheetsX); }
+float SheetsY() { return static_cast<float>(ThePrinterState().sheetsY); }
+float Total() { return static_cast<float>(ThePrinterState().total); }
+
+void FillOrientation(int index) {
+  ui::SetMenuItem(index, OrientationText(ThePrinterState().PrintOrientation));
+}
+
+ui::MenuNext SetScale(float scale) {
+  if (AcceptScale(scale)) *dialog.scale = scale;
+  Redraw();
+  return ui::MenuNext::kShowAgain;
+}
+
+// A size entry on a picture without extent leaves the scale alone.
+ui::MenuNext SetSize(float size, float from, float to) {
+  if (from == to) {
+    Redraw();
+    return ui::MenuNext::kShowAgain;
+  }
+  return SetScale(size / (to - from));
+}
+
+ui::MenuNext EditSizeX(unsigned char&) {
+  return SetSize(ui::GetMenuValue(1), dialog.x1, dialog.x2);
+}
+
+ui::MenuNext EditSizeY(unsigned char&) {
+  return SetSize(ui::GetMenuValue(2), dialog.y1, dialog.y2);
+}
+
+ui::MenuNext EditScale(unsigned char&) { return SetScale(ui::GetMenuValue(3)); }
+
+ui::MenuNext EditShiftX(unsigned char&) {
+  *dialog.shiftX = ui::GetMenuValue(4);
+  Redraw();
+  return ui::MenuNext::kShowAgain;
+}
+
+ui::MenuNext EditShiftY(unsigned char&) {
+  *dialog.shiftY = ui::GetMenuValue(5);
+  Redraw();
+  return ui::MenuNext::kShowAgain;
+}
+
+ui::MenuNext TurnPicture(unsigned char&) {
+  int& orientation = ThePrinterState().PrintOrientation;
+  orientation = 1 - orientation;
+  Redraw();
+  return ui::MenuNext::kShowAgain;
+}
+
+// A sheet side asked with the printable side as its maximum, and held to it.
+void EditSheetSide(const char* question, float& side, float printable) {
+  int status = 0;
+  ui::EditValue(SheetSizeQuestion(ui::ToCp866(question), ui::FormatNumber(printable, 6, 2)), side,
+                status);
+  side = std::min(side, printable);
+  Redraw();
+}
+
+ui::MenuNext EditSheetWidth(unsigned char&) {
+  EditSheetSide("Ширина листа (max ;Sheet width (max ", ThePrinterState().SheetSize.width,
+                PrintableWidth());
+  return ui::MenuNext::kShowAgain;
+}
+
+ui::MenuNext EditSheetLength(unsigned char&) {
+  EditSheetSide("Длина листа (max ;Sheet length (max ", ThePrinterState().SheetSize.length,
+                PrintableLength());
+  return ui::MenuNext::kShowAgain;
+}
+
+ui::MenuNext Print(unsigned char&) {
+  Setup();
+  PrinterQuery();
+  // Without a printer the dialog's next pass says so.
+  if (!PrinterAnswered()) return ui::MenuNext::kShowAgain;
+  TheDrawingSettings().strokeSpacing = kMillimetresPerInch / ThePrinterState().dpiX;
+  int status = 0;
+  PenThicknessDialog(status);
+  if (status >= 0) {
+    PrintSheets(dialog.x1, dialog.y1, dialog.x2, dialog.y2, *dialog.scale, *dialog.shiftX,
+                *dialog.shiftY);
+  }
+  return ui::MenuNext::kLeave;
+}
+
+const ui::MenuTitle& Title() {
+  static const ui::MenuTitle title{
+      .text = ui::ToCp866(" Вывод на принтер. 0-показать рамку.  DPI=;Printer. DPI="),
+      .number = Dpi,
+      .width = 3};
+  return title;
+}
+
+const std::array<ui::MenuRow, 10>& Rows() {
+  static const std::array<ui::MenuRow, 10> rows = {{
+      {.key = '0'},
+      {.key = '1',
+       .text = ui::ToCp866("Размер по X;X dimension"),
+       .action = EditSizeX,
+       .number = SizeX,
+       .width = 4,
+       .decimals = 1,
+       .editable = true},
+      {.key = '2',
+       .text = ui::ToCp866("Размер по Y;Y dimension"),
+       .action = EditSizeY,
+       .number = SizeY,
+       .width = 4,
+       .decimals = 1,
+       .editable = true},
+      {.key = '3',
+       .text = ui::ToCp866("Масштаб;Scale"),
+       .action = EditScale,
+       .number = Scale,
+       .width = 4,
+       .decimals = 3,
+       .editable = true},
+      {.key = '4',
+       .text = ui::ToCp866("Смещение по ширине принтера вправо ;X shift"),
+       .action = EditShiftX,
+       .number = ShiftX,
+       .width = 4,
+       .editable = true},
+      {.key = '5',
+       .text = ui::ToCp866("Смещение по длине листа вниз       ;Y shift"),
+       .action = EditShiftY,
+       .number = ShiftY,
+       .width = 4,
+       .editable = true},
+      {.key = '6', .action = TurnPicture, .fill = FillOrientation},
+      {.key = '7',
+       .text = ui::ToCp866("Листов по X;Sheets in X"),
+       .action = EditSheetWidth,
+       .number = SheetsX,
+       .width = 6},
+      {.key = '8',
+       .text = ui::ToCp866("Листов по Y;Sheets in Y"),
+       .action = EditSheetLength,
+       .number = SheetsY,
+       .width = 6},
+      {.key = '9',
+       .text = ui::ToCp866("Выводить;Output"),
+       .action = Print,
+       .number = Total,
+       .width = 6},
+  }};
+  return rows;
+}
+
+// The printer's answer, or the default page when none came; with `tell`
+// the user hears of the missing printer and presses a key first.
+void QueryPrinter(bool tell) {
+  PrinterQuery();
+  if (PrinterAnswered()) return;
+  if (tell) {
+    ui::ShowStatusLine(0, PrinterNotFoundText());
+    ui::ReadAnswerKey();
+  }
+  TakeDefaultPage();
+}
+
+}  // namespace
+
+void PrinterDialog(float& x1, float& y1, float& x2, float& y2, float& scale, float& shiftX,
+                   float& shiftY, unsigned char& key) {
+  const DialogValues outer = dialog;
+  dialog = {x1, y1, x2, y2, &scale, &shiftX, &shiftY};
+  PrinterState& s = ThePrinterState();
+  Setup();
+  QueryPrinter(false);
+  PrintableAreaAsSheet();
+  for (;;) {
+    TheDrawingSettings().fillMode = 0;
+    Setup();
+    QueryPrinter(true);
+    s.SheetSize.width = std::min(s.SheetSize.width, PrintableWidth());
+    s.SheetSize.length = std::min(s.SheetSize.length, PrintableLength());
+    ShowSheetFrames();
+    ui::FillMenuItems(Title(), Rows());
+    ui::MenuSelect(ui::MenuItemCount(Rows()), key);
+    const ui::MenuRow* row = ui::FindMenuRow(Rows(), key);
+    if (row == nullptr) break;
+    if (row->action != nullptr && row->action(key) == ui::MenuNext::kLeave) break;
+  }
+  dialog = outer;
+}
+
+void PrintCommand(unsigned char& key) {
+  TheDrawingSettings().fillMode = 0;
+  ViewRect r = WID_GRAN();
+  Redraw();
+  QueryPrinter(false);
+  PrintableAreaAsSheet();
+  PrinterState& s = ThePrinterState();
+  float& scale = TheDrawingSettings().deviceDivisor;
+  FitPrintScale(r.x1, r.y1, r.x2, r.y2, scale, s.PrintOrientation);
+  PrinterDialog(r.x1, r.y1, r.x2, r.y2, scale, s.exportShiftX, s.exportShiftY, key);
+}
+
+}  // namespace graphics

@@ -1,0 +1,68 @@
+// Printing over sheets; see print_sheets.h.
+#include "graphics/print_sheets.h"
+
+#include <string>
+
+#include "graphics/corner_marks.h"
+#include "graphics/device_output.h"
+#include "graphics/pens.h"
+#include "graphics/print_layout.h"
+#include "graphics/printer_output.h"
+#include "graphics/printer_state.h"
+#include "graphics/redraw.h"
+#include "ui/code_pages.h"
+#include "ui/panel_messages.h"
+
+namespace graphics {
+
+namespace {
+
+const std::string& PrintingText() {
+  static const std::string text = ui::ToCp866(" Вывод чертежа на принтер;Print");
+  return text;
+}
+
+void ReportRefusedJob(int column, int row, const std::string& reason) {
+  static const std::string heading = ui::ToCp866(
+      " *** Принтер не принял лист;*** The printer refused a sheet;"
+      "*** Drukarka nie przyj~e~la strony");
+  ui::ShowFailureAndWait(heading,
+                         std::to_string(column) + "," + std::to_string(row) + ": " + reason);
+}
+
+}  // namespace
+
+void PrintEverySheet(bool cornerMarks) {
+  DrawingSettings& settings = TheDrawingSettings();
+  PrinterState& s = ThePrinterState();
+  DevicePlot = PrinterPlot;
+  settings.OutputMode = kOutputDevice;
+  std::string error;
+  int failedColumn = 0;
+  int failedRow = 0;
+  for (int sheet = 1; sheet <= s.total; ++sheet) {
+    const int column = s.column;
+    const int row = s.row;
+    StartSheet();
+    Redraw();
+    if (cornerMarks) DrawCornerMarks();
+    if (!EndSheet(error)) {
+      failedColumn = column;
+      failedRow = row;
+      break;
+    }
+  }
+  DevicePlot = KernelDevicePlot;
+  settings.OutputMode = kOutputScreen;
+  if (failedColumn != 0) ReportRefusedJob(failedColumn, failedRow, error);
+}
+
+void PrintSheets(float x1, float y1, float x2, float y2, float scale, float shiftX, float shiftY) {
+  TheDrawingSettings().fillMode = 0;
+  ui::ShowStatusLine(0, PrintingText());
+  PrintSetup(x1, y1, x2, y2, scale, shiftX, shiftY);
+  ui::ShowStatusLine(1, PrintingText());
+  PrintEverySheet(true);
+}
+
+}  // namespace graphics
