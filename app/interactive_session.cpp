@@ -6,9 +6,12 @@
 #include "app/platform_session.h"
 #include "app/project_startup.h"
 #include "drawings/house_drawing.h"
+#include "drawings/print_items.h"
 #include "graphics/cursor_input.h"
 #include "graphics/graphics_kernel.h"
 #include "graphics/pens.h"
+#include "graphics/print_command.h"
+#include "graphics/sheet_print_command.h"
 #include "graphics/view_control.h"
 #include "graphics/view_hooks.h"
 #include "graphics/view_state.h"
@@ -39,6 +42,8 @@ void OpenWindowAndLayers() {
   graphics::InitViewControl();
   graphics::KernelMessage = ui::ShowMessageLine;
   graphics::PenThicknessScreen = ui::PenThicknessScreen;
+  drawings::ExportPrintCommand = graphics::PrintCommand;
+  drawings::SheetPrintItem = graphics::SheetPrintCommand;
 }
 
 void ShowTitleScreens() {

@@ -6,6 +6,7 @@
 
 #include "drawings/export_menu.h"
 #include "drawings/print_items.h"
+#include "graphics/printer_state.h"
 #include "graphics/redraw.h"
 #include "ui/code_pages.h"
 #include "ui/menu_items.h"
@@ -21,6 +22,9 @@ float* editedScale = nullptr;
 
 ui::MenuNext PrintItem(unsigned char&) {
   SheetPrintItem();
+  // Whatever the sheet command preset, the drawing's X axis runs along the
+  // printer's width again afterwards.
+  graphics::ThePrinterState().PrintOrientation = 0;
   graphics::Redraw();
   return ui::MenuNext::kShowAgain;
 }

@@ -11,8 +11,8 @@ namespace drawings {
 using ExportPrintProc = void (*)(unsigned char& key);
 extern ExportPrintProc ExportPrintCommand;
 
-// The output submenu's print item, on the sheet or picture shown. It leaves
-// the printing orientation at 0; the submenu redraws the picture after it.
+// The output submenu's print item, on the sheet or picture shown; the
+// submenu sets the printing orientation back to 0 and redraws after it.
 using SheetPrintProc = void (*)();
 extern SheetPrintProc SheetPrintItem;
 

@@ -80,16 +80,17 @@ printf '%s\n' "$3" > "$dir/job-$1.title"
 mv "$dir/.job-$1" "$dir/job-$1.pdf"
 )sh";
 
-// Runs a program with standard input from /dev/null and its output in
-// `output`; gives up (killing it) after `seconds`. Returns its exit status,
-// -1 when it did not end normally.
+// Runs a program (in `directory` when one is given) with standard input from
+// /dev/null and its output in `output`; gives up (killing it) after
+// `seconds`. Returns its exit status, -1 when it did not end normally.
 inline int RunProgram(const std::vector<std::string>& argv, std::string* output = nullptr,
-                      int seconds = 20) {
+                      int seconds = 20, const std::string& directory = "") {
   char outName[] = "/tmp/kelmira-run-XXXXXX";
   const int outFd = ::mkstemp(outName);
   if (outFd < 0) return -1;
   const pid_t pid = ::fork();
   if (pid == 0) {
+    if (!directory.empty() && ::chdir(directory.c_str()) != 0) ::_exit(126);
     const int in = ::open("/dev/null", O_RDONLY);
     ::dup2(in, 0);
     ::dup2(outFd, 1);
