@@ -1,11 +1,27 @@
-// The wall developments: one wall at a time as a dimensioned sheet. Not built yet: a
-// placeholder that names the group in the panel and hands back the key that
-// left it, so the main menu's dispatch and hot keys work meanwhile.
+// The wall developments command: one wall at a time as a dimensioned sheet,
+// walked through in the development order, its scale fitted to the wall,
+// distances measured on the sheet, and the sheet printed or exported.
 #pragma once
+
+#include <string>
+
+#include "graphics/geometry.h"
 
 namespace drawings {
 
-// In/out key: the key that opened the menu; on return the key that left it.
+// Lets the user point at a place on the sheet; false when the user gave up.
+// The default runs the cursor: a blank or Enter takes its point, any other
+// key gives up.
+using SheetPointPicker = bool (*)(graphics::Point3& point);
+extern SheetPointPicker PickSheetPoint;
+bool PickCursorPoint(graphics::Point3& point);
+
+// The message of a measured distance from a to b (sheet units) at `scale`:
+// its length and its three components in centimetres of the wall, 8 wide
+// with 3 decimals, in the current language (code page 866).
+std::string DistanceMessage(const graphics::Point3& a, const graphics::Point3& b, float scale);
+
+// In/out key: the key that opened the command; on return the key that left it.
 void WallDevelopmentsCommand(unsigned char& key);
 
 }  // namespace drawings

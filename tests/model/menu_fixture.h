@@ -73,8 +73,8 @@ inline constexpr const char* kAxesTitle = "O~s ~sciany";
 inline constexpr const char* kWallsTitle = "~Sciana";
 inline constexpr const char* kOpeningsTitle = "Otwory: jeszcze niedost~epne";
 inline constexpr const char* kViewTitle = "Widok.  0-Wydruk/plik";
-inline constexpr const char* kDevelopmentsTitle = "Rozwini~ecia ~scian: jeszcze niedost~epne";
-inline constexpr const char* kTablesTitle = "Tablica bali: jeszcze niedost~epne";
-inline constexpr const char* kBlanksTitle = "Detale: jeszcze niedost~epne";
+inline constexpr const char* kDevelopmentsTitle = "Rozwini~ecia ~scian 1";
+inline constexpr const char* kTablesTitle = "Tablica bali";
+inline constexpr const char* kBlanksTitle = "Element~ow bali";
 
 }  // namespace kelmira::test_support

@@ -14,6 +14,8 @@ class KeyQueue {
   void Push(std::uint8_t key);
   // Head byte removed; 0 when empty (callers check Count first).
   std::uint8_t Pop();
+  // Head byte left in place; 0 when empty.
+  std::uint8_t Peek() const { return count_ == 0 ? 0 : bytes_[head_]; }
   int Count() const { return count_; }
   bool Empty() const { return count_ == 0; }
   void Clear() { head_ = count_ = 0; }

@@ -3,12 +3,21 @@
 
 #include <cstdlib>
 
+#include "ui/platform/input_state.h"
+
 namespace platform {
 
 void RegisterWindowClass() { Ops().RegisterWindowClass(); }
 void OpenWindow() { Ops().OpenWindow(); }
 bool KeyPressed() { return Ops().KeyPressed(); }
 std::uint8_t ReadKey() { return Ops().ReadKey(); }
+
+bool TakeWaitingEscape() {
+  constexpr std::uint8_t kEscape = 27;
+  if (!KeyPressed() || Input().keyQueue.Peek() != kEscape) return false;
+  Input().keyQueue.Pop();
+  return true;
+}
 void Delay(int milliseconds) { Ops().Delay(milliseconds); }
 MouseState MousePos() { return Ops().MousePos(); }
 MouseState MouseScreenPos() { return Ops().MouseScreenPos(); }

@@ -14,6 +14,10 @@ void OpenWindow();
 bool KeyPressed();
 // Next key byte, waiting for one. An extended key is 0 followed by its scan code.
 std::uint8_t ReadKey();
+// True when the next waiting key is Escape, which is then read; any other
+// waiting key stays queued for whoever reads keys next. Long computations
+// that the user may abandon ask it.
+bool TakeWaitingEscape();
 void Delay(int milliseconds);
 // Pointer position (client pixels) and button state of the last mouse event.
 MouseState MousePos();

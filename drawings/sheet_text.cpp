@@ -1,0 +1,26 @@
+// Sheet texts; see sheet_text.h.
+#include "drawings/sheet_text.h"
+
+#include "graphics/display_list.h"
+#include "ui/code_pages.h"
+#include "ui/language.h"
+
+namespace drawings {
+
+void AddSheetText(std::string_view text, float x, float y, float height, float baseline) {
+  graphics::BUF_TEXT(text, {x, y, 0.0f}, {x + baseline, y, 0.0f}, {x, y + height, 0.0f}, 0);
+}
+
+std::string SheetWording(std::string_view russian, std::string_view english,
+                         std::string_view polish) {
+  switch (ui::Language()) {
+    case ui::kEnglish:
+      return ui::ToCp866(english);
+    case ui::kPolish:
+      return ui::ToCp866(polish);
+    default:
+      return ui::ToCp866(russian);
+  }
+}
+
+}  // namespace drawings
