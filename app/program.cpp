@@ -2,6 +2,9 @@
 #include "app/program.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "app/interactive_session.h"
 #include "app/project_startup.h"
@@ -22,6 +25,22 @@ int ExportLogsOutput(const std::string& path) {
   return 0;
 }
 
+// --export-logs with a key script: the logs as the model stands when the
+// program ends (in headless mode, when the script is used up), so that what
+// the script did, a cutting plan's blank numbers for instance, shows.
+std::optional<std::string>& ExportAtEndTarget() {
+  static std::optional<std::string> target;
+  return target;
+}
+
+void ExportAtEnd() {
+  const std::optional<std::string>& target = ExportAtEndTarget();
+  if (!target) return;
+  // The program is ending through exit(); a failed export can only change
+  // the exit status from here.
+  if (ExportLogsOutput(*target) != 0) std::_Exit(1);
+}
+
 }  // namespace
 
 int RunProgram(const CommandLine& options) {
@@ -32,6 +51,15 @@ int RunProgram(const CommandLine& options) {
   if (options.version) {
     std::fputs(VersionLine().c_str(), stdout);
     return 0;
+  }
+  const bool scripted = options.keysFile || options.keysText;
+  if (options.exportLogs && scripted && !options.writeProject) {
+    ExportAtEndTarget() = ResolveBatchTargets(options).exportLogs;
+    // The project is created before the handler is registered, so that it is
+    // destroyed only after the handler has run.
+    model::TheProject();
+    std::atexit(ExportAtEnd);
+    return RunInteractiveProgram(options);
   }
   if (options.exportLogs || options.writeProject) {
     // Batch work: the start-up state without a window, then each output.
