@@ -1,6 +1,7 @@
 // The cutting plan command; see cutting_plan.h.
 #include "drawings/cutting_plan.h"
 
+#include <array>
 #include <string>
 
 #include "drawings/cutting_plan_drawing.h"
@@ -15,7 +16,7 @@
 #include "ui/code_pages.h"
 #include "ui/language.h"
 #include "ui/menu_items.h"
-#include "ui/menu_select.h"
+#include "ui/menu_table.h"
 #include "ui/number_entry.h"
 #include "ui/panel_messages.h"
 #include "ui/platform/window.h"
@@ -24,91 +25,131 @@ namespace drawings {
 
 namespace {
 
-constexpr int kItems = 9;
-
 std::string Text(const char* utf8) { return ui::ToCp866(utf8); }
 
-std::string MenuTitle(const CuttingPlanFigures& figures) {
-  return figures.LongLogCount == 0
+std::string MenuTitle() {
+  return TheCuttingPlanFigures().LongLogCount == 0
              ? Text("Заготовок бревен;Blanks;Element~ow bali")
              : Text("Заготовка короче бревна;Blank shorter than a log;P~o~lprodukt bala");
 }
 
-// Item 2 names the course range: "from" and "to" as plain integers.
-std::string CourseRangeText(const SheetState& state) {
-  const std::string from = std::to_string(state.PlanFromCourse);
-  const std::string to = std::to_string(state.PlanToCourse);
-  return Text("Расчет для венцов от ") + from + Text(" до ") + to + ";Courses from " + from +
-         " to " + to + ";Wie~nce od " + from + " do " + to;
-}
-
-void SetItems(const std::string& title) {
-  const model::OutputSettings& settings = model::TheOutputSettings();
+// The blank count, or the longest log while some log is longer than a blank.
+void FillTitle(int index) {
   const CuttingPlanFigures& f = TheCuttingPlanFigures();
   const float shown = f.LongLogCount > 0 ? f.MaxLogLength : static_cast<float>(f.BlankCount);
-  ui::SetMenuValueItem(0, title, shown, 4, 0);
-  ui::SetMenuEditItem(1, Text("Длина заготовки;Blank length;D~l.Surowca"), settings.BlankLength, 4,
-                      1);
-  ui::SetMenuItem(2, CourseRangeText(TheSheetState()));
-  ui::SetMenuItem(3, Text("Вывод на принтер;Print/Export;Zapisz"));
-  ui::SetMenuValueItem(4, Text("Макс. длина бревна;Longest log;Maks. d~l. bali"), f.MaxLogLength, 4,
-                       1);
-  ui::SetMenuValueItem(5, Text("Сумма длин бревен;Total of log lengths;Suma d~l. bali"),
-                       f.PlannedLength, 4, 0);
-  ui::SetMenuValueItem(6, Text("Сумма длин заготовок;Total of blank lengths;Suma d~l.surowca"),
-                       settings.BlankLength * static_cast<float>(f.BlankCount), 4, 0);
-  ui::SetMenuValueItem(7,
-                       Text("Макс. длина в заготовке;Longest use of a blank;"
-                            "Maks. d~l.w surowcu"),
-                       f.MaxBlankUse, 4, 1);
-  ui::SetMenuEditItem(8,
-                      Text("Зазоры между бревнами в заготовке;Gap between logs in a blank;"
-                           "Gr. rzazu"),
-                      settings.BlankGap, 4, 2);
-  ui::SetMenuValueItem(9, Text("Длинных бревен;Long logs;D~lugich bali"),
-                       static_cast<float>(f.LongLogCount), 4, 0);
+  ui::SetMenuValueItem(index, MenuTitle(), shown, 4, 0);
 }
 
-void Replan() {
+// Item 2 names the course range: "from" and "to" as plain integers.
+void FillCourseRange(int index) {
+  const SheetState& state = TheSheetState();
+  const std::string from = std::to_string(state.PlanFromCourse);
+  const std::string to = std::to_string(state.PlanToCourse);
+  ui::SetMenuItem(index, Text("Расчет для венцов от ") + from + Text(" до ") + to +
+                             ";Courses from " + from + " to " + to + ";Wie~nce od " + from +
+                             " do " + to);
+}
+
+ui::MenuNext Replanned() {
   ComputeProgramCuttingPlan();
   graphics::Redraw();
+  return ui::MenuNext::kShowAgain;
 }
 
-void SetBlankLength(float value) {
+ui::MenuNext SetBlankLength(unsigned char&) {
+  const float value = ui::GetMenuValue(1);
   if (!(value > 0.0f)) {
     ui::ShowMessageAndWait(
         Text("Длина заготовки должна быть больше 0;"
              "The blank length must be above 0;"
              "D~lugo~s~c surowca musi by~c wi~eksza od 0"));
-    return;
+    return ui::MenuNext::kShowAgain;
   }
   model::TheOutputSettings().BlankLength = value;
-  Replan();
+  return Replanned();
 }
 
-void SetBlankGap(float value) {
+ui::MenuNext SetBlankGap(unsigned char&) {
+  const float value = ui::GetMenuValue(8);
   if (!(value >= 0.0f)) {
     ui::ShowMessageAndWait(
         Text("Зазор не может быть меньше 0;The gap cannot be below 0;"
              "Rzaz nie mo~ze by~c mniejszy od 0"));
-    return;
+    return ui::MenuNext::kShowAgain;
   }
   model::TheOutputSettings().BlankGap = value;
-  Replan();
+  return Replanned();
 }
 
-void AskCourseRange() {
+ui::MenuNext AskCourseRange(unsigned char&) {
   SheetState& state = TheSheetState();
   int status = 0;
   ui::EditValueInt(Text("Расчет для венцов (0-все) от ;Courses (0-all) from ;"
                         "Wie~nce (0-wszystkie) od "),
                    state.PlanFromCourse, status);
-  if (status == ui::kEntryCancelled) return;
+  if (status == ui::kEntryCancelled) return ui::MenuNext::kShowAgain;
   ui::EditValueInt(Text("Расчет для венцов (0-все) до ;Courses (0-all) to ;"
                         "Wie~nce (0-wszystkie) do "),
                    state.PlanToCourse, status);
   if (state.PlanFromCourse == 0) state.PlanToCourse = 0;
-  Replan();
+  return Replanned();
+}
+
+// The output works on SheetScale; the plan keeps its own scale across it.
+ui::MenuNext Output(unsigned char& key) {
+  float& planScale = model::TheOutputSettings().PlanScale;
+  SheetScale() = planScale;
+  SheetOutput(MenuTitle(), SheetScale(), key);
+  planScale = SheetScale();
+  return ui::MenuNext::kShowAgain;
+}
+
+const CuttingPlanFigures& Figures() { return TheCuttingPlanFigures(); }
+
+const ui::MenuTitle& Title() {
+  static const ui::MenuTitle title{.fill = FillTitle};
+  return title;
+}
+
+const std::array<ui::MenuRow, 9>& Rows() {
+  static const std::array<ui::MenuRow, 9> rows = {{
+      {.key = '1',
+       .text = Text("Длина заготовки;Blank length;D~l.Surowca"),
+       .action = SetBlankLength,
+       .number = [] { return model::TheOutputSettings().BlankLength; },
+       .decimals = 1,
+       .editable = true},
+      {.key = '2', .action = AskCourseRange, .fill = FillCourseRange},
+      {.key = '3', .text = Text("Вывод на принтер;Print/Export;Zapisz"), .action = Output},
+      {.key = '4',
+       .text = Text("Макс. длина бревна;Longest log;Maks. d~l. bali"),
+       .number = [] { return Figures().MaxLogLength; },
+       .decimals = 1},
+      {.key = '5',
+       .text = Text("Сумма длин бревен;Total of log lengths;Suma d~l. bali"),
+       .number = [] { return Figures().PlannedLength; }},
+      {.key = '6',
+       .text = Text("Сумма длин заготовок;Total of blank lengths;Suma d~l.surowca"),
+       .number =
+           [] {
+             return model::TheOutputSettings().BlankLength *
+                    static_cast<float>(Figures().BlankCount);
+           }},
+      {.key = '7',
+       .text = Text("Макс. длина в заготовке;Longest use of a blank;Maks. d~l.w surowcu"),
+       .number = [] { return Figures().MaxBlankUse; },
+       .decimals = 1},
+      {.key = '8',
+       .text = Text("Зазоры между бревнами в заготовке;Gap between logs in a blank;Gr. rzazu"),
+       .action = SetBlankGap,
+       .number = [] { return model::TheOutputSettings().BlankGap; },
+       .decimals = 2,
+       .editable = true},
+      {.key = '9',
+       .text = Text("Длинных бревен;Long logs;D~lugich bali"),
+       .number = [] { return static_cast<float>(Figures().LongLogCount); }},
+  }};
+  return rows;
 }
 
 bool EscapeWaiting() { return platform::TakeWaitingEscape(); }
@@ -138,43 +179,14 @@ void DrawProgramCuttingPlan() {
 }
 
 void CuttingPlanCommand(unsigned char& key) {
-  model::OutputSettings& settings = model::TheOutputSettings();
   EnterSheetPicture(DrawProgramCuttingPlan);
   TheSheetState().currentWall = 1;
   ComputeProgramCuttingPlan();
-  SheetScale() = settings.PlanScale;
+  SheetScale() = model::TheOutputSettings().PlanScale;
   graphics::FitView();
   graphics::FitView();
-  for (;;) {
-    const std::string title = MenuTitle(TheCuttingPlanFigures());
-    SetItems(title);
-    ui::MenuSelect(kItems, key);
-    switch (key) {
-      case '1':
-        SetBlankLength(ui::GetMenuValue(1));
-        break;
-      case '2':
-        AskCourseRange();
-        break;
-      case '3':
-        SheetScale() = settings.PlanScale;
-        SheetOutput(title, SheetScale(), key);
-        settings.PlanScale = SheetScale();
-        break;
-      case '4':
-      case '5':
-      case '6':
-      case '7':
-      case '9':
-        break;
-      case '8':
-        SetBlankGap(ui::GetMenuValue(8));
-        break;
-      default:
-        LeaveSheetPicture();
-        return;
-    }
-  }
+  ui::RunMenu(Title(), Rows(), key);
+  LeaveSheetPicture();
 }
 
 }  // namespace drawings

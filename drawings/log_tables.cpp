@@ -1,6 +1,7 @@
 // The log tables command; see log_tables.h.
 #include "drawings/log_tables.h"
 
+#include <array>
 #include <string>
 
 #include "drawings/log_table_layout.h"
@@ -17,8 +18,8 @@
 #include "ui/code_pages.h"
 #include "ui/line_editor.h"
 #include "ui/menu_items.h"
-#include "ui/menu_select.h"
 #include "ui/menu_state.h"
+#include "ui/menu_table.h"
 #include "ui/number_entry.h"
 #include "ui/panel_messages.h"
 
@@ -26,66 +27,101 @@ namespace drawings {
 
 namespace {
 
-constexpr int kItems = 7;
 constexpr int kLatin = 0;
 constexpr float kSheetMiddle = 105.0f;
 
 std::string Text(const char* utf8) { return ui::ToCp866(utf8); }
 
-const std::string& Title() {
-  static const std::string title = Text("Таблицы бревен;Log tables;Tablica bali");
+const ui::MenuTitle& Title() {
+  static const ui::MenuTitle title{.text = Text("Таблицы бревен;Log tables;Tablica bali")};
   return title;
 }
 
-void SetItems() {
-  const SheetState& state = TheSheetState();
-  ui::SetMenuItem(0, Title());
-  ui::SetMenuValueItem(1, Text("Стен;Walls;~Sciana"),
-                       static_cast<float>(model::TheProject().nWalls), 4, 0);
-  ui::SetMenuEditItem(2, Text("Масштаб;Scale;Skala"), model::TheOutputSettings().TableScale, 4, 3);
-  ui::SetMenuItem(3, Text("Вывод на принтер;Print/Export;Zapisz"));
-  ui::SetMenuValueItem(4, Text("Листов;Sheets;Stron"), static_cast<float>(state.SheetCount), 4, 0);
-  ui::SetMenuItem(5, Text("По стенам;By walls;~Scianami"));
-  ui::SetMenuItem(6, Text("Вывод файла .tbb;Write file .tbb;Zapisz do pliku .tbb"));
-  ui::SetMenuValueItem(7, Text("Обозначения бревен;Log captions in sketches;Opisy bali"),
-                       static_cast<float>(state.DesignationSwitch), 6, 0);
-}
-
-void ChooseWall() {
+ui::MenuNext ChooseWall(unsigned char&) {
   int status = 0;
   ui::EditValueInt(Text("Стена;Wall;~Sciana"), TheSheetState().currentWall, status);
   graphics::FitView();
+  return ui::MenuNext::kShowAgain;
 }
 
-void SetScale(float value) {
+ui::MenuNext SetScale(unsigned char&) {
+  const float value = ui::GetMenuValue(2);
   if (!(value > 0.0f)) {
     ui::ShowMessageAndWait(
         Text("Масштаб должен быть больше 0;The scale must be above 0;"
              "Skala musi by~c wi~eksza od 0"));
-    return;
+    return ui::MenuNext::kShowAgain;
   }
   model::TheOutputSettings().TableScale = value;
   SheetScale() = value;
   graphics::Redraw();
+  return ui::MenuNext::kShowAgain;
+}
+
+ui::MenuNext Output(unsigned char& key) {
+  SheetOutput(Title().text, SheetScale(), key);
+  return ui::MenuNext::kShowAgain;
 }
 
 // The view centred on the middle of sheet k.
-void GoToSheet() {
+ui::MenuNext GoToSheet(unsigned char&) {
   SheetState& state = TheSheetState();
   int k = 1;
   int status = 0;
   ui::EditValueInt(Text("Лист;Sheet;Stron"), k, status);
-  if (status != ui::kEntryRead) return;
+  if (status != ui::kEntryRead) return ui::MenuNext::kShowAgain;
   if (k < 1 || k > state.SheetCount) {
     ui::ShowMessageAndWait(
         Text("Нет листа с таким номером;There is no sheet of that number;"
              "Nie ma strony o tym numerze"));
-    return;
+    return ui::MenuNext::kShowAgain;
   }
   state.SheetCount = 1;
   graphics::FitView();
   graphics::TheViewState().centreY = kSheetMiddle + SheetShift(k);
   graphics::Redraw();
+  return ui::MenuNext::kShowAgain;
+}
+
+ui::MenuNext Redrawn(unsigned char&) {
+  graphics::Redraw();
+  return ui::MenuNext::kShowAgain;
+}
+
+ui::MenuNext FlipDesignations(unsigned char& key) {
+  int& designations = TheSheetState().DesignationSwitch;
+  designations = 1 - designations;
+  return Redrawn(key);
+}
+
+const std::array<ui::MenuRow, 7>& Rows() {
+  static const std::array<ui::MenuRow, 7> rows = {{
+      {.key = '1',
+       .text = Text("Стен;Walls;~Sciana"),
+       .action = ChooseWall,
+       .number = [] { return static_cast<float>(model::TheProject().nWalls); }},
+      {.key = '2',
+       .text = Text("Масштаб;Scale;Skala"),
+       .action = SetScale,
+       .number = [] { return model::TheOutputSettings().TableScale; },
+       .decimals = 3,
+       .editable = true},
+      {.key = '3', .text = Text("Вывод на принтер;Print/Export;Zapisz"), .action = Output},
+      {.key = '4',
+       .text = Text("Листов;Sheets;Stron"),
+       .action = GoToSheet,
+       .number = [] { return static_cast<float>(TheSheetState().SheetCount); }},
+      {.key = '5', .text = Text("По стенам;By walls;~Scianami"), .action = Redrawn},
+      {.key = '6',
+       .text = Text("Вывод файла .tbb;Write file .tbb;Zapisz do pliku .tbb"),
+       .action = ui::RunCommand<LogPositionsFileCommand>},
+      {.key = '7',
+       .text = Text("Обозначения бревен;Log captions in sketches;Opisy bali"),
+       .action = FlipDesignations,
+       .number = [] { return static_cast<float>(TheSheetState().DesignationSwitch); },
+       .width = 6},
+  }};
+  return rows;
 }
 
 }  // namespace
@@ -108,44 +144,14 @@ void LogPositionsFileCommand() {
 }
 
 void LogTablesCommand(unsigned char& key) {
-  model::OutputSettings& settings = model::TheOutputSettings();
   SheetState& state = TheSheetState();
   EnterSheetPicture(DrawLogTables);
   state.currentWall = 1;
-  SheetScale() = settings.TableScale;
+  SheetScale() = model::TheOutputSettings().TableScale;
   state.SheetCount = 1;
   graphics::FitView();
-  for (;;) {
-    SetItems();
-    ui::MenuSelect(kItems, key);
-    switch (key) {
-      case '1':
-        ChooseWall();
-        break;
-      case '2':
-        SetScale(ui::GetMenuValue(2));
-        break;
-      case '3':
-        SheetOutput(Title(), SheetScale(), key);
-        break;
-      case '4':
-        GoToSheet();
-        break;
-      case '5':
-        graphics::Redraw();
-        break;
-      case '6':
-        LogPositionsFileCommand();
-        break;
-      case '7':
-        state.DesignationSwitch = 1 - state.DesignationSwitch;
-        graphics::Redraw();
-        break;
-      default:
-        LeaveSheetPicture();
-        return;
-    }
-  }
+  ui::RunMenu(Title(), Rows(), key);
+  LeaveSheetPicture();
 }
 
 }  // namespace drawings

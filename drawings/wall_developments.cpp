@@ -1,6 +1,7 @@
 // The wall developments command; see wall_developments.h.
 #include "drawings/wall_developments.h"
 
+#include <array>
 #include <cmath>
 
 #include "drawings/development_extent.h"
@@ -20,7 +21,7 @@
 #include "ui/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/menu_items.h"
-#include "ui/menu_select.h"
+#include "ui/menu_table.h"
 #include "ui/number_format.h"
 #include "ui/panel_messages.h"
 
@@ -30,7 +31,6 @@ SheetPointPicker PickSheetPoint = PickCursorPoint;
 
 namespace {
 
-constexpr int kItems = 6;
 // The sheet sizes the scale is fitted to: on entry and when stepping through
 // the walls, and when a wall is chosen by its number.
 constexpr float kStepWidth = 210.0f;
@@ -40,30 +40,27 @@ constexpr float kChosenHeight = 140.0f;
 
 std::string Text(const char* utf8) { return ui::ToCp866(utf8); }
 
+// The order of the walls, built anew on every entry.
+WallOrder& Order() {
+  static WallOrder order;
+  return order;
+}
+
+int Place() { return TheSheetState().developmentPosition; }
+
 // Place `place` of the order becomes current, its wall the current wall, and
 // the scale is fitted to it.
-void Show(const WallOrder& order, int place, float width, float height) {
+void Show(int place, float width, float height) {
   SheetState& state = TheSheetState();
   state.developmentPosition = place;
-  state.currentWall = order.At(place);
+  state.currentWall = Order().At(place);
   FitDevelopmentScale(width, height);
 }
 
-std::string MenuTitle(const model::Project& project, int w) {
-  const WallLabels labels = WallLabel(project, w);
+std::string MenuTitle() {
+  const WallLabels labels = WallLabel(model::TheProject(), TheSheetState().currentWall);
   return Text("Развертка стены ") + labels.shortLabel + "  " + labels.spanLabel + ";Wall " +
          labels.shortLabel + ";Rozwini~ecia ~scian " + labels.shortLabel;
-}
-
-void SetItems(const std::string& title, int k) {
-  const float devScale = model::TheOutputSettings().DevScale;
-  ui::SetMenuValueItem(0, title, static_cast<float>(k), 3, 0);
-  ui::SetMenuEditItem(1, Text("Стена;Wall;~Sciana"), static_cast<float>(k), 4, 0);
-  ui::SetMenuEditItem(2, Text("Масштаб;Scale;Skala"), devScale, 4, 3);
-  ui::SetMenuItem(3, Text("Вывод на принтер;Print/Export;Zapisz do druku"));
-  ui::SetMenuItem(4, Text("Следующая стена;Next wall;Nast~epna ~sciana"));
-  ui::SetMenuItem(5, Text("Предыдущая стена;Preceding wall;Poprzednia ~sciana"));
-  ui::SetMenuItem(6, Text("Расстояние;Distance;Odleg~lo~s~c"));
 }
 
 void MeasureDistance() {
@@ -79,28 +76,81 @@ void MeasureDistance() {
   ui::ReadAnswerKey();
 }
 
-void ChooseWallByNumber(const WallOrder& order) {
+ui::MenuNext ChooseWallByNumber(unsigned char&) {
   const int k = ui::GetMenuValueInt(1);
-  if (k < 1 || k > order.count) {
+  if (k < 1 || k > Order().count) {
     ui::ShowMessageAndWait(
         Text("Нет стены с таким номером;There is no wall of that number;"
              "Nie ma ~sciany o tym numerze"));
-    return;
+    return ui::MenuNext::kShowAgain;
   }
-  Show(order, k, kChosenWidth, kChosenHeight);
+  Show(k, kChosenWidth, kChosenHeight);
   graphics::Redraw();
+  return ui::MenuNext::kShowAgain;
 }
 
-void SetScale(float value) {
+ui::MenuNext SetScale(unsigned char&) {
+  const float value = ui::GetMenuValue(2);
   if (!(value > 0.0f)) {
     ui::ShowMessageAndWait(
         Text("Масштаб должен быть больше 0;The scale must be above 0;"
              "Skala musi by~c wi~eksza od 0"));
-    return;
+    return ui::MenuNext::kShowAgain;
   }
   model::TheOutputSettings().DevScale = value;
   SheetScale() = value;
   graphics::Redraw();
+  return ui::MenuNext::kShowAgain;
+}
+
+ui::MenuNext Output(unsigned char& key) {
+  float& scale = model::TheOutputSettings().DevScale;
+  // The page's scale is DevScale: every drawing copies it to SheetScale.
+  SheetOutput(MenuTitle(), scale, key);
+  SheetScale() = scale;
+  return ui::MenuNext::kShowAgain;
+}
+
+template <int (*Step)(int, int)>
+ui::MenuNext StepWall(unsigned char&) {
+  Show(Step(Place(), Order().count), kStepWidth, kStepHeight);
+  graphics::Redraw();
+  return ui::MenuNext::kShowAgain;
+}
+
+float PlaceNumber() { return static_cast<float>(Place()); }
+
+const ui::MenuTitle& Title() {
+  static const ui::MenuTitle title{
+      .fill = [](int index) { ui::SetMenuValueItem(index, MenuTitle(), PlaceNumber(), 3, 0); }};
+  return title;
+}
+
+const std::array<ui::MenuRow, 6>& Rows() {
+  static const std::array<ui::MenuRow, 6> rows = {{
+      {.key = '1',
+       .text = Text("Стена;Wall;~Sciana"),
+       .action = ChooseWallByNumber,
+       .number = PlaceNumber,
+       .editable = true},
+      {.key = '2',
+       .text = Text("Масштаб;Scale;Skala"),
+       .action = SetScale,
+       .number = [] { return model::TheOutputSettings().DevScale; },
+       .decimals = 3,
+       .editable = true},
+      {.key = '3', .text = Text("Вывод на принтер;Print/Export;Zapisz do druku"), .action = Output},
+      {.key = '4',
+       .text = Text("Следующая стена;Next wall;Nast~epna ~sciana"),
+       .action = StepWall<NextPlace>},
+      {.key = '5',
+       .text = Text("Предыдущая стена;Preceding wall;Poprzednia ~sciana"),
+       .action = StepWall<PrecedingPlace>},
+      {.key = '6',
+       .text = Text("Расстояние;Distance;Odleg~lo~s~c"),
+       .action = ui::RunCommand<MeasureDistance>},
+  }};
+  return rows;
 }
 
 }  // namespace
@@ -125,46 +175,12 @@ std::string DistanceMessage(const graphics::Point3& a, const graphics::Point3& b
 }
 
 void WallDevelopmentsCommand(unsigned char& key) {
-  const model::Project& project = model::TheProject();
-  model::OutputSettings& settings = model::TheOutputSettings();
-  SheetState& state = TheSheetState();
-  const WallOrder order = BuildWallOrder(project);
+  Order() = BuildWallOrder(model::TheProject());
   EnterSheetPicture(DrawWallDevelopment);
-  Show(order, 1, kStepWidth, kStepHeight);
+  Show(1, kStepWidth, kStepHeight);
   graphics::FitView();
-  for (;;) {
-    const std::string title = MenuTitle(project, state.currentWall);
-    SetItems(title, state.developmentPosition);
-    ui::MenuSelect(kItems, key);
-    switch (key) {
-      case '1':
-        ChooseWallByNumber(order);
-        break;
-      case '2':
-        SetScale(ui::GetMenuValue(2));
-        break;
-      case '3':
-        // The page's scale is DevScale: every drawing copies it to SheetScale.
-        SheetOutput(title, settings.DevScale, key);
-        SheetScale() = settings.DevScale;
-        break;
-      case '4':
-        Show(order, NextPlace(state.developmentPosition, order.count), kStepWidth, kStepHeight);
-        graphics::Redraw();
-        break;
-      case '5':
-        Show(order, PrecedingPlace(state.developmentPosition, order.count), kStepWidth,
-             kStepHeight);
-        graphics::Redraw();
-        break;
-      case '6':
-        MeasureDistance();
-        break;
-      default:
-        LeaveSheetPicture();
-        return;
-    }
-  }
+  ui::RunMenu(Title(), Rows(), key);
+  LeaveSheetPicture();
 }
 
 }  // namespace drawings
