@@ -13,10 +13,10 @@
 #include "drawings/sheet_view.h"
 #include "drawings/wall_development_drawing.h"
 #include "drawings/wall_order.h"
-#include "graphics/cursor_input.h"
 #include "graphics/redraw.h"
 #include "graphics/view_state.h"
 #include "model/output_settings.h"
+#include "model/pick_object.h"
 #include "model/project.h"
 #include "ui/code_pages.h"
 #include "ui/key_codes.h"
@@ -27,7 +27,7 @@
 
 namespace drawings {
 
-SheetPointPicker PickSheetPoint = PickCursorPoint;
+SheetPointPicker PickSheetPoint = PickSheetPointWithCursor;
 
 namespace {
 
@@ -155,10 +155,12 @@ const std::array<ui::MenuRow, 6>& Rows() {
 
 }  // namespace
 
-bool PickCursorPoint(graphics::Point3& point) {
+bool PickSheetPointWithCursor(graphics::Point3& point) {
   unsigned char key = 0;
-  graphics::CursorInput(point.x, point.y, point.z, key);
-  return key == ' ' || key == ui::kEnter;
+  int number = model::kPickGivenUp;
+  model::PickObject(model::kPickPoint, number, point.x, point.y, point.z, key);
+  // The house's objects are not on the sheet: only a place counts.
+  return number == model::kPickedPoint;
 }
 
 std::string DistanceMessage(const graphics::Point3& a, const graphics::Point3& b, float scale) {

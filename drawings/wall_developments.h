@@ -10,11 +10,11 @@
 namespace drawings {
 
 // Lets the user point at a place on the sheet; false when the user gave up.
-// The default runs the cursor: a blank or Enter takes its point, any other
-// key gives up.
+// The default is the point pick over the cursor: a blank takes the cursor
+// point, G or K typed coordinates; anything else gives up.
 using SheetPointPicker = bool (*)(graphics::Point3& point);
 extern SheetPointPicker PickSheetPoint;
-bool PickCursorPoint(graphics::Point3& point);
+bool PickSheetPointWithCursor(graphics::Point3& point);
 
 // The message of a measured distance from a to b (sheet units) at `scale`:
 // its length and its three components in centimetres of the wall, 8 wide
