@@ -118,6 +118,16 @@ TEST_F(SheetMenus, DevelopmentWallNumberOutsideTheWallsIsRefused) {
   EXPECT_EQ(PanelLine(0), "Nie ma ~sciany o tym numerze");
 }
 
+// Scale 0.35, then two points typed 35 sheet units apart: 100 cm of the wall.
+TEST_F(SheetMenus, DevelopmentDistanceInCentimetresOfTheWall) {
+  Keys("20.35{Enter}6G10{Enter}20{Enter}0{Enter}G45{Enter}20{Enter}0{Enter} {Esc}");
+  unsigned char key = '7';
+  drawings::WallDevelopmentsCommand(key);
+  EXPECT_TRUE(AllKeysRead());
+  EXPECT_EQ(model::TheOutputSettings().DevScale, 0.35f);
+  EXPECT_EQ(PanelLine(0), " Odleg~lo~s~c  100.000 X 100.000 Y   0.000 Z   0.000");
+}
+
 TEST_F(SheetMenus, UnwritableLogPositionFileIsReported) {
   TempDirectory dir;
   const std::string name = dir.Path("missing/DOMEK");
