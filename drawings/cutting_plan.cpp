@@ -5,7 +5,7 @@
 #include <string>
 
 #include "drawings/cutting_plan_drawing.h"
-#include "drawings/sheet_output.h"
+#include "drawings/output_submenu.h"
 #include "drawings/sheet_scale.h"
 #include "drawings/sheet_state.h"
 #include "drawings/sheet_view.h"
@@ -99,9 +99,9 @@ ui::MenuNext AskCourseRange(unsigned char&) {
 ui::MenuNext Output(unsigned char& key) {
   float& planScale = model::TheOutputSettings().PlanScale;
   SheetScale() = planScale;
-  SheetOutput(MenuTitle(), SheetScale(), key);
+  OutputSubmenu(MenuTitle(), SheetScale(), key);
   planScale = SheetScale();
-  return ui::MenuNext::kShowAgain;
+  return ui::MenuNext::kTakeKey;
 }
 
 const CuttingPlanFigures& Figures() { return TheCuttingPlanFigures(); }

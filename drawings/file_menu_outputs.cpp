@@ -3,13 +3,15 @@
 
 #include <string>
 
+#include "drawings/writers/log_positions_file.h"
 #include "drawings/writers/log_stroke_file.h"
 #include "drawings/writers/output_file.h"
 #include "graphics/redraw.h"
+#include "model/project.h"
+#include "model/startup.h"
 #include "ui/code_pages.h"
 #include "ui/line_editor.h"
 #include "ui/menu_state.h"
-#include "ui/placeholder_menu.h"
 
 namespace drawings {
 
@@ -34,10 +36,17 @@ void LogStrokeFileCommand() {
 }
 
 void LogPositionFileCommand() {
-  static const std::string title = ui::ToCp866(
-      "Вывод в файл .TBB: пока недоступно;Output to file .TBB: not available yet;"
-      "Zapis pliku .TBB: jeszcze niedost~epny");
-  ui::PlaceholderMessage(title);
+  static const std::string prompt = ui::ToCp866("Вывод в файл;Output to file;Wstaw do pliku");
+  ui::TheMenuState().alphabet = kLatinAlphabet;
+  std::string name;
+  ui::EditText(prompt, name);
+  if (name.empty()) return;
+  const std::string cp866Name = name + ".TBB";
+  std::string error;
+  if (WriteLogPositions(ui::Cp866ToUtf8(cp866Name), model::TheProject(),
+                        model::TheProgramState().projectTitle, error) != model::Status::Ok) {
+    ReportOutputFailure(cp866Name, error);
+  }
 }
 
 }  // namespace drawings

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "drawings/log_table_layout.h"
-#include "drawings/sheet_output.h"
+#include "drawings/output_submenu.h"
 #include "drawings/sheet_scale.h"
 #include "drawings/sheet_state.h"
 #include "drawings/sheet_view.h"
@@ -59,8 +59,8 @@ ui::MenuNext SetScale(unsigned char&) {
 }
 
 ui::MenuNext Output(unsigned char& key) {
-  SheetOutput(Title().text, SheetScale(), key);
-  return ui::MenuNext::kShowAgain;
+  OutputSubmenu(Title().text, SheetScale(), key);
+  return ui::MenuNext::kTakeKey;
 }
 
 // The view centred on the middle of sheet k.

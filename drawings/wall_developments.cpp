@@ -6,7 +6,7 @@
 
 #include "drawings/development_extent.h"
 #include "drawings/labels.h"
-#include "drawings/sheet_output.h"
+#include "drawings/output_submenu.h"
 #include "drawings/sheet_scale.h"
 #include "drawings/sheet_state.h"
 #include "drawings/sheet_text.h"
@@ -106,9 +106,9 @@ ui::MenuNext SetScale(unsigned char&) {
 ui::MenuNext Output(unsigned char& key) {
   float& scale = model::TheOutputSettings().DevScale;
   // The page's scale is DevScale: every drawing copies it to SheetScale.
-  SheetOutput(MenuTitle(), scale, key);
+  OutputSubmenu(MenuTitle(), scale, key);
   SheetScale() = scale;
-  return ui::MenuNext::kShowAgain;
+  return ui::MenuNext::kTakeKey;
 }
 
 template <int (*Step)(int, int)>
