@@ -274,11 +274,12 @@ TEST_F(FileMenuTest, FailedLoadKeepsTheProjectAndNamesTheFile) {
 // taken too: the log position file says it is not there yet.
 TEST_F(FileMenuTest, KeysFiveAndSixAreTheLogOutputs) {
   const CurrentDirectory here(dir_.path());
-  Run("5{Enter}5logs{Enter}6x{Esc}");
-  EXPECT_EQ(dir_.Listing(), "logs.UGF");
+  Run("5{Enter}5logs{Enter}6pozycje{Enter}{Esc}");
+  EXPECT_EQ(dir_.Listing(), "logs.UGF pozycje.TBB");
   const std::string file = dir_.Read("logs.UGF");
   EXPECT_EQ(file.substr(0, 16), "  X  Y   PenNo\r\n");
   EXPECT_EQ(file.substr(file.size() - 12), "  0  0  -1\r\n");
-  EXPECT_EQ(PanelLine(0), "Zapis pliku .TBB: jeszcze niedost~epny");
+  const std::string positions = dir_.Read("pozycje.TBB");
+  EXPECT_NE(positions.find("\r\n  0\r\n  14.000   14.000\r\n"), std::string::npos) << positions;
   EXPECT_EQ(shownMenus, (Titles{t::kFileTitle, t::kFileTitle, t::kFileTitle, t::kFileTitle}));
 }
