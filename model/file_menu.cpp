@@ -65,6 +65,7 @@ void AskTitle(std::string& title) {
 ui::MenuNext ExitQuestion(unsigned char& key) {
   const unsigned char answer = AskExit();
   if (answer == '0') {
+    TheProgramState().exitChosen = true;
     key = kEndProgramKey;
     return ui::MenuNext::kLeave;
   }

@@ -8,13 +8,14 @@
 namespace model {
 
 inline constexpr unsigned char kCtrlZ = 26;
-// The key with which the file menu ends the program.
+// The key with which the file menu leaves when the user chose to end the
+// program; the choice itself is ProgramState::exitChosen.
 inline constexpr unsigned char kEndProgramKey = '~';
 
 // The menu loop. `heading` is the menu title (code page 866). On entry `key`
 // is the key that opened it: Ctrl-Z goes straight to the exit question. On
-// return `key` is the key that left the menu, "~" when the user chose to end
-// the program.
+// return `key` is the key that left the menu, "~" with exitChosen set when the
+// user chose to end the program.
 void FileMenu(std::string_view heading, unsigned char& key);
 
 // Save: the project name is edited (Escape gives up, an empty name is asked

@@ -38,7 +38,8 @@ const std::string& FileMenuHeading() {
 
 ui::MenuNext OpenFileMenu(unsigned char& key) {
   FileMenu(FileMenuHeading(), key);
-  return key == kEndProgramKey ? ui::MenuNext::kLeave : ui::MenuNext::kTakeKey;
+  // Only the exit answer ends the program; a "~" the user typed is a key.
+  return TheProgramState().exitChosen ? ui::MenuNext::kLeave : ui::MenuNext::kTakeKey;
 }
 
 ui::MenuNext KeyDisplay(unsigned char& key) {
@@ -150,7 +151,7 @@ void RunMainLoop() {
   unsigned char key = static_cast<unsigned char>(state.mainKey);
   for (;;) {
     MainMenu(key);
-    if (key == kEndProgramKey) break;
+    if (state.exitChosen) break;
     key = kMainKeyAgain;
   }
   state.mainKey = static_cast<char>(key);

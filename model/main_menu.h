@@ -11,7 +11,8 @@
 namespace model {
 
 // In/out key, the main key: on entry the key the previous call ended with, on
-// return the key that ended this one ("~" ends the program). A direct key
+// return the key that ended this one (with ProgramState::exitChosen set when
+// the file menu's exit answer ended the program). A direct key
 // (Ctrl-Z, I, O, Q, W, Y in either case) opens its group without showing the
 // menu; every submenu returns here with the key that left it.
 void MainMenu(unsigned char& key);
@@ -30,8 +31,9 @@ void ShowKeyDisplay();
 // The key's character, a blank and its code right-aligned in three digits.
 std::string KeyDisplayText(unsigned char key);
 
-// Calls MainMenu with the main key until it returns "~"; after any other key
-// the main key becomes "]" and the menu is shown again.
+// Calls MainMenu with the main key until the file menu's exit answer ends the
+// program; after any other key, a typed "~" included, the main key becomes
+// "]" and the menu is shown again.
 void RunMainLoop();
 
 }  // namespace model

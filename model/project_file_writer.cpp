@@ -58,11 +58,22 @@ std::string_view TypeName(const OpeningType& type) {
   return {type.name.data(), strnlen(type.name.data(), kOpeningTypeNameLength)};
 }
 
+// A text field as written: a control byte (a line break above all) would
+// split the line and make the file unreadable, so none is written.
+std::string FieldText(std::string_view text) {
+  std::string field;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte != 127) field += c;
+  }
+  return field;
+}
+
 }  // namespace
 
 std::string WriteProject(const Project& p, std::string_view title) {
   FileText out;
-  out.Line(title);
+  out.Line(FieldText(title));
   out.Line(kVersionLine, {kProjectFileVersion});
   const ProjectSettings& s = p.settings;
   out.Line(kSettingsLine, {s.sectionHeight, s.sectionWidth, s.endProjection, s.lowerFamily,
@@ -144,7 +155,7 @@ std::string WriteProject(const Project& p, std::string_view title) {
   for (int t = 1; t <= p.nOpeningTypes; ++t) {
     const OpeningType& type = p.openingTypes[t];
     std::string tail = " ";
-    tail += TypeName(type);
+    tail += FieldText(TypeName(type));
     out.Line(kOpeningTypeLine, {t, type.width, type.height}, tail);
   }
   return out.Take();

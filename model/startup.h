@@ -15,7 +15,10 @@ namespace model {
 struct ProgramState {
   std::string projectName;   // file name without ".DOM", code page 866; empty when none
   std::string projectTitle;  // first line of the project file, code page 866
-  char mainKey = ']';        // key with which the last menu level was left; "~" ends the run
+  char mainKey = ']';        // key with which the last menu level was left
+  // Set only by the file menu's exit answer: a "~" typed by the user is just a
+  // key, so the main loop ends on this and never on the key byte.
+  bool exitChosen = false;
 };
 
 ProgramState& TheProgramState();

@@ -31,6 +31,8 @@ LineEditEffect SwitchAlphabet(LineEditState& state, int alphabet) {
 
 }  // namespace
 
+bool IsPrintableKey(unsigned char key) { return key >= 32 && key != 127; }
+
 LineEditState StartLineEdit(std::string_view text, int alphabet) {
   LineEditState state;
   state.text = std::string(text.substr(0, kMaxLineLength));
@@ -81,8 +83,11 @@ LineEditEffect ApplyLineEditKey(LineEditState& state, unsigned char key, bool ex
     default:
       break;
   }
+  // Control characters have no place in a name or a title: a line break in
+  // the project title would break the project file's line structure.
+  if (!IsPrintableKey(key)) return LineEditEffect::None;
   if (state.text.size() >= kMaxLineLength) return LineEditEffect::None;
-  const unsigned char typed = key >= 32 && key <= 126 ? ApplyAlphabet(state.alphabet, key) : key;
+  const unsigned char typed = key <= 126 ? ApplyAlphabet(state.alphabet, key) : key;
   state.text.insert(static_cast<std::size_t>(state.cursor - 1), 1, static_cast<char>(typed));
   ++state.cursor;
   return LineEditEffect::Changed;

@@ -27,6 +27,11 @@ struct LineEditState {
   int alphabet = 0;
 };
 
+// Whether a typed key is a character the editor inserts: blank, the printable
+// ASCII keys (which the alphabet in use turns into its letters) and the code
+// page 866 characters above 127. Control bytes (below 32, and 127) are not.
+bool IsPrintableKey(unsigned char key);
+
 // Starts editing `text`: cursor after the last character.
 LineEditState StartLineEdit(std::string_view text, int alphabet);
 

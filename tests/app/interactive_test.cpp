@@ -1,11 +1,13 @@
 // The program run headless with key scripts: the description screen at
 // start, the main menu in Polish with the log count, saving and loading
-// through the menus compared with --write-project, the exit question, and a
-// start project that cannot be read.
+// through the menus compared with --write-project, the exit question, a "~"
+// typed by the user, control keys in typed texts, and a start project that
+// cannot be read.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -129,6 +131,37 @@ TEST(Interactive, OneAtTheExitQuestionSavesAndStays) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(dir.Read("DOM.DOM"), dir.Read("REF.DOM"));
   EXPECT_TRUE(dir.Exists("after.png"));
+}
+
+TEST(Interactive, TildeTypedByTheUserDoesNotEndTheProgram) {
+  // At the main menu, after leaving a submenu, and as the key that leaves a
+  // submenu or the file menu: the program goes on and takes the shot.
+  TempDirectory dir;
+  for (const std::string keys : {"~", "3{Esc}~", "3~", "4~", "5~{Esc}~"}) {
+    const RunResult run = Headless(dir, std::string(kPastDescription) + keys + "{Shot after.png}");
+    EXPECT_EQ(run.status, 0) << keys << run.err;
+    EXPECT_TRUE(dir.Exists("after.png")) << keys;
+    std::remove(dir.Path("after.png").c_str());
+  }
+}
+
+TEST(Interactive, ControlKeysTypedIntoTheTitleOrTheNameStayOutOfTheFile) {
+  TempDirectory dir;
+  // Ctrl-J in the title, then a second save of the same session: both files
+  // must read back, and control bytes in the name give no such file name.
+  const RunResult run = Headless(dir, std::string(kPastDescription) +
+                                          "41NOWY{Enter}Dom{Ctrl-J}nad{Byte 127}{Tab}X{Enter}"
+                                          "41{Bksp}{Bksp}{Bksp}{Bksp}D{Byte 2}{Ctrl-J}"
+                                          "{Byte 31}{Byte 127}RUGI{Enter}{Enter}");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dir.Listing(), "DRUGI.DOM NOWY.DOM");
+  for (const std::string name : {"NOWY", "DRUGI"}) {
+    const std::string text = dir.Read(name + ".DOM");
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "DomnadX") << name;
+    const RunResult back = Kelmira(dir, {"--write-project", "BACK.DOM", name});
+    EXPECT_EQ(back.status, 0) << name << back.err;
+    EXPECT_EQ(dir.Read("BACK.DOM"), text) << name;
+  }
 }
 
 // Rows top … bottom − 1 of a PNG.

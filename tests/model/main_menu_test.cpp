@@ -1,6 +1,6 @@
 // The main menu: dispatch by digit and hot key, hot keys typed inside a
 // submenu, Ctrl-Z from anywhere, the key display, the numbers in its
-// heading and item 9, and the main loop that ends only on "~".
+// heading and item 9, and the main loop that ends only on the exit answer.
 #include "model/main_menu.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +78,7 @@ TEST_F(MainMenuTest, CtrlZInAnySubmenuLeadsStraightToTheExitQuestion) {
   EXPECT_TRUE(AllKeysRead());
 
   // Escape at the question shows the file menu.
+  model::TheProgramState().exitChosen = false;
   shownMenus.clear();
   Keys("{Ctrl-Z}{Esc}{Esc}{Esc}");
   EXPECT_EQ(RunMainMenu(']'), 27);
@@ -141,10 +142,12 @@ TEST_F(MainMenuTest, FacesAreOutlinesWhileTheMainMenuRuns) {
 }
 
 TEST_F(MainMenuTest, MainLoopEndsOnlyWhenTheFileMenuEndsTheProgram) {
-  // Escape, F and "]" leave the menu; the loop shows it again each time.
-  Keys("{Esc}F]{Ctrl-Z}0");
+  // Escape, F, "]" and a typed "~" leave the menu; the loop shows it again
+  // each time. A "~" leaving a submenu shows the main menu again as well.
+  Keys("{Esc}F]~3~{Ctrl-Z}0");
   model::RunMainLoop();
-  EXPECT_EQ(shownMenus, (Titles{t::kMainTitle, t::kMainTitle, t::kMainTitle, t::kMainTitle}));
+  EXPECT_EQ(shownMenus, (Titles{t::kMainTitle, t::kMainTitle, t::kMainTitle, t::kMainTitle,
+                                t::kMainTitle, t::kOpeningsTitle, t::kMainTitle}));
   EXPECT_EQ(model::TheProgramState().mainKey, '~');
   EXPECT_TRUE(AllKeysRead());
 }

@@ -2,6 +2,7 @@
 // versions, and damaged files that must be refused without touching the model.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +151,20 @@ TEST(ProjectFileReader, OpeningTypeNamesAreCutToFortyCharacters) {
   lines.back() = "  3   50.500   49.500 " + name45;
   auto p = Read(Join(lines));
   EXPECT_EQ(std::string(p->openingTypes[3].name.data()), std::string(40, 'A'));
+}
+
+TEST(ProjectFileWriter, ControlCharactersInTextFieldsAreLeftOut) {
+  // A line break in the title or a type name would split its line, and the
+  // file could not be read again; the text reads back without them.
+  auto p = Read(Fixture("full_v4.DOM"));
+  std::snprintf(p->openingTypes[1].name.data(), p->openingTypes[1].name.size(), "%s",
+                "Okno\r\n\x01 2");
+  const std::string text = model::WriteProject(*p, "Dom\nnad\r jeziorem\t\x7f\xE0");
+  std::string title;
+  auto back = Read(text, &title);
+  EXPECT_EQ(title, "Domnad jeziorem\xE0");
+  EXPECT_EQ(std::string(back->openingTypes[1].name.data()), "Okno 2");
+  EXPECT_EQ(Lines(text).size(), Lines(Fixture("full_v4.DOM")).size());
 }
 
 TEST(ProjectFileWriter, NumbersWidenTheirFieldsAndIntegersKeepTheirWidths) {

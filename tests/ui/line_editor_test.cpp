@@ -89,11 +89,21 @@ TEST(LineEditor, EscapeRestoresTheTextExactly) {
   EXPECT_EQ(ui::ApplyLineEditKey(state, 13, false), ui::LineEditEffect::Accepted);
 }
 
-TEST(LineEditor, OtherControlCharactersAreInsertedUnchanged) {
-  ui::LineEditState state = ui::StartLineEdit("", ui::kRussianAlphabet);
-  ui::ApplyLineEditKey(state, 9, false);     // Tab
-  ui::ApplyLineEditKey(state, 0xE0, false);  // a code page 866 letter from a Cyrillic keyboard
-  EXPECT_EQ(state.text, "\t\xE0");
+TEST(LineEditor, ControlCharactersAreNotInserted) {
+  // A line break typed into the project title would end the file's first
+  // line early; no control byte other than the editing keys goes in.
+  ui::LineEditState state = ui::StartLineEdit("ab", ui::kRussianAlphabet);
+  for (const unsigned char key : {9, 10, 11, 0, 2, 26, 31, 127}) {
+    EXPECT_EQ(ui::ApplyLineEditKey(state, key, false), ui::LineEditEffect::None) << int(key);
+  }
+  EXPECT_EQ(state.text, "ab");
+  EXPECT_EQ(state.cursor, 3);
+  // Blank and the characters above 127 (a letter from a Cyrillic keyboard,
+  // the last code page 866 character) are printable.
+  for (const unsigned char key : {32, 0xE0, 0xFF}) {
+    EXPECT_EQ(ui::ApplyLineEditKey(state, key, false), ui::LineEditEffect::Changed) << int(key);
+  }
+  EXPECT_EQ(state.text, "ab \xE0\xFF");
 }
 
 TEST(LineEditor, LineLengthIsBounded) {
