@@ -21,6 +21,7 @@
 #include "model/startup.h"
 #include "ui/code_pages.h"
 #include "ui/menu_layout.h"
+#include "ui/message_text.h"
 #include "ui/panel_messages.h"
 #include "ui/pen_thickness_screen.h"
 #include "ui/platform/stroke_font.h"
@@ -71,9 +72,11 @@ void TellRefusedProject(const model::StartupResult& result) {
       "Проект не прочитан, используется проект по умолчанию:;"
       "The project was not read, the default project is used:;"
       "Projekt nie zosta~l wczytany, u~zyto projektu domy~slnego:");
-  std::string detail;
-  for (const std::string& message : result.messages) detail += message + " ";
-  ui::ShowFailureAndWait(heading, detail);
+  ui::MessageText detail;
+  for (const std::string& message : result.messages) {
+    detail += ui::MessageText::FromTrilingual(message) + ui::MessageText::Verbatim(" ");
+  }
+  ui::ShowFailureAndWait(heading, detail.Trilingual());
 }
 
 [[noreturn]] void Shutdown() {

@@ -10,6 +10,8 @@
 #include "app/project_startup.h"
 #include "model/log_export.h"
 #include "model/project.h"
+#include "ui/code_pages.h"
+#include "ui/message_text.h"
 
 namespace app {
 
@@ -19,7 +21,9 @@ namespace {
 int ExportLogsOutput(const std::string& path) {
   std::string error;
   if (model::ExportLogs(model::TheProject(), path, &error) != model::Status::Ok) {
-    std::fprintf(stderr, "kelmira: cannot write %s: %s\n", path.c_str(), error.c_str());
+    // The reason in English, as every message on standard error.
+    const std::string reason = ui::Cp866ToUtf8(ui::MessageText::FromTrilingual(error).In(1));
+    std::fprintf(stderr, "kelmira: cannot write %s: %s\n", path.c_str(), reason.c_str());
     return 1;
   }
   return 0;

@@ -6,12 +6,19 @@
 
 #include "model/project.h"
 #include "model/project_file_writer.h"
+#include "ui/code_pages.h"
+#include "ui/message_text.h"
 
 namespace app {
 
 namespace {
 
-void Tell(const std::string& message) { std::fprintf(stderr, "kelmira: %s\n", message.c_str()); }
+// Standard error gets the English wording of a trilingual message: the
+// console knows nothing of the panel's language and its Polish escapes.
+void Tell(const std::string& message, const char* before = "") {
+  const std::string text = ui::Cp866ToUtf8(ui::MessageText::FromTrilingual(message).In(1));
+  std::fprintf(stderr, "kelmira: %s%s\n", before, text.c_str());
+}
 
 }  // namespace
 
@@ -47,7 +54,7 @@ int WriteProjectOutput(const std::string& path) {
   std::string message;
   if (model::SaveProjectFile(path, model::TheProject(), model::TheProgramState().projectTitle,
                              message) != model::Status::Ok) {
-    Tell("cannot write the project file " + message);
+    Tell(message, "cannot write the project file ");
     return 1;
   }
   return 0;

@@ -33,8 +33,6 @@ constexpr int kItems = 9;
 constexpr int kValueWidth = 4;
 constexpr int kMaxLogMode = 2;
 constexpr int kShadingLaws = 3;
-constexpr int kMinLogColour = 1;
-constexpr int kMaxLogColour = 15;
 
 std::string Text(const char* utf8) { return ui::ToCp866(utf8); }
 
@@ -56,12 +54,6 @@ void ChooseShownWall() {
   }
 }
 
-void SetLogColourFromItem() {
-  if (ui::Language() == ui::kRussian) return;
-  const int colour = ui::GetMenuValueInt(7);
-  if (colour >= kMinLogColour && colour <= kMaxLogColour) TheHouseSettings().LogColour = colour;
-}
-
 // Every item's action ends with the picture drawn again.
 ui::MenuNext Redrawn() {
   graphics::Redraw();
@@ -81,7 +73,8 @@ void FillShadingItem(int index) {
   ui::SetMenuItem(index, graphics::TheDrawingSettings().fillMode == 0 ? shade : unshade);
 }
 
-// The Russian item only shows the colour; the others let it be typed.
+// The log colour is fixed. The Russian item only shows it; the others let a
+// value be typed, which is not used: the next showing has the colour again.
 void FillLogColourItem(int index) {
   static const std::string text = Text("Цвет бревен;Log colour (1..15);Kolor bali (1..15)");
   const float colour = static_cast<float>(TheHouseSettings().LogColour);
@@ -142,13 +135,7 @@ const std::array<ui::MenuRow, kItems + 1>& Rows() {
              return Redrawn();
            },
        .fill = FillShadingItem},
-      {.key = '7',
-       .action =
-           [](unsigned char&) {
-             SetLogColourFromItem();
-             return Redrawn();
-           },
-       .fill = FillLogColourItem},
+      {.key = '7', .action = [](unsigned char&) { return Redrawn(); }, .fill = FillLogColourItem},
       {.key = '8',
        .text = Text("Контрастность;Contrast;Kontrast"),
        .action =

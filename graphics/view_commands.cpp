@@ -21,6 +21,7 @@
 #include "ui/keyboard_layouts.h"
 #include "ui/language.h"
 #include "ui/number_entry.h"
+#include "ui/placeholder_menu.h"
 #include "ui/platform/raster_device.h"
 
 namespace graphics {
@@ -78,16 +79,28 @@ void ShiftByEighth() {
   SetShiftStep(8);
 }
 
+// Until their dialogs are built, ";" and "?" say so, as the other groups do.
 void BackgroundDialog() {
   const BackgroundDialogProc dialog = TheViewControl().backgroundDialog;
-  if (dialog == nullptr) return;
+  if (dialog == nullptr) {
+    ui::PlaceholderMessage(ui::ToCp866("Цвет фона: пока недоступно;"
+                                       "Background colour: not available yet;"
+                                       "Kolor t~la: jeszcze niedost~epny"));
+    return;
+  }
   unsigned char dialogKey = ';';
   dialog(dialogKey);
 }
 
 void InformationMenu() {
   const ViewDialogProc menu = TheViewControl().informationMenu;
-  if (menu != nullptr) menu();
+  if (menu == nullptr) {
+    ui::PlaceholderMessage(ui::ToCp866("Информация: пока недоступно;"
+                                       "Information: not available yet;"
+                                       "Informacja: jeszcze niedost~epna"));
+    return;
+  }
+  menu();
   RedrawWithMenu();
 }
 

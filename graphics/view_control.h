@@ -57,7 +57,8 @@ struct ViewControl {
   int cursorColour = 15;
   int markerColour = 15;
 
-  // Hooks. nullptr means the default: nothing happens.
+  // Hooks. nullptr means the default: nothing happens, except for ";" and
+  // "?", which say that their dialog is not available yet.
   BackgroundDialogProc backgroundDialog = nullptr;  // ";"
   ViewDialogProc informationMenu = nullptr;         // "?"
   ViewDialogProc exitHook = nullptr;                // Ctrl-Z

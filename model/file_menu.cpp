@@ -122,6 +122,13 @@ void SaveProjectCommand() {
       if (!ui::IsYesKey(answer)) continue;
       target = *existing;
     }
+    // The file must be creatable before the title is asked: a title typed
+    // for a save that cannot happen would be asked for nothing.
+    std::string error;
+    if (!platform::CanCreateFile(target, error)) {
+      ui::ShowFailureAndWait(Texts().notWritten, FileFailure(target, error));
+      return;
+    }
     AskTitle(state.projectTitle);
     std::string message;
     if (SaveProjectFile(target, TheProject(), state.projectTitle, message) != Status::Ok) {

@@ -21,7 +21,8 @@ void FileMenu(std::string_view heading, unsigned char& key);
 // Save: the project name is edited (Escape gives up, an empty name is asked
 // again), an existing NAME.DOM is overwritten only after a "Y", the title is
 // asked in Russian or Polish, and the file is written whole or not at all. A
-// failed write is reported in the panel.
+// file that cannot be created is reported in the panel before the title is
+// asked; a write failing later is reported after it.
 void SaveProjectCommand();
 
 // Load: a project file is chosen; the project name becomes the chosen name

@@ -15,7 +15,7 @@ std::string LogsJson(const Project& project);
 
 // Writes LogsJson to `path` through a temporary file beside it, so that a
 // failed write never leaves a damaged file under that name. On failure
-// `error`, when given, says why.
+// `error`, when given, says why (trilingual, code page 866).
 Status ExportLogs(const Project& project, const std::string& path, std::string* error = nullptr);
 
 }  // namespace model

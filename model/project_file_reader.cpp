@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "model/project_file_format.h"
+#include "ui/code_pages.h"
+#include "ui/message_text.h"
 #include "ui/platform/files.h"
 
 namespace model {
 
 namespace {
+
+using ui::MessageText;
 
 // The file's lines without their ends; CR LF and LF both end a line, and the
 // last line needs no end.
@@ -98,6 +102,25 @@ class LineReader {
   std::size_t pos_ = 0;
 };
 
+// Names of the file's parts and fields in the messages.
+MessageText Say(std::string_view russian, std::string_view english, std::string_view polish) {
+  return MessageText::Say(russian, english, polish);
+}
+MessageText Number(long value) { return MessageText::Number(value); }
+MessageText Verbatim(std::string_view cp866) { return MessageText::Verbatim(cp866); }
+// A file-system name (UTF-8) as the panel shows it.
+MessageText FileNameText(const std::string& path) { return Verbatim(ui::ToCp866(path)); }
+MessageText Heading(const MessageText& part) {
+  return part + Say(": заголовок", " heading", ": nag~l~owek");
+}
+MessageText ColumnHeading(const MessageText& part) {
+  return part + Say(": заголовок столбцов", " column heading", ": nag~l~owek kolumn");
+}
+MessageText Count(const MessageText& part) { return part + Say(": число", " count", ": liczba"); }
+MessageText OfWall(int w, const MessageText& part) {
+  return Say("стена ", "wall ", "~sciana ") + Number(w) + Say(", ", " ", ", ") + part;
+}
+
 class ProjectReader {
  public:
   ProjectReader(std::string_view text, Project& project, std::string& title)
@@ -111,19 +134,21 @@ class ProjectReader {
  private:
   bool Read() {
     std::string_view line;
-    if (!NextLine(line, "the title")) return false;
+    if (!NextLine(line, Say("заголовок проекта", "the title", "tytu~l projektu"))) return false;
     title_ = std::string(line);
 
     LineReader version;
-    if (!Line(version, "the version")) return false;
-    if (!Int(version, version_, "the version")) return false;
+    const MessageText versionName = Say("версия", "the version", "wersja");
+    if (!Line(version, versionName)) return false;
+    if (!Int(version, version_, versionName)) return false;
     if (version_ < 0 || version_ > kProjectFileVersion) {
-      return Fail("version " + std::to_string(version_) + " is not one of 0 .. 4");
+      return Fail(Say("версия ", "version ", "wersja ") + Number(version_) +
+                  Say(" не из 0 .. 4", " is not one of 0 .. 4", " nie jest jedn~a z 0 .. 4"));
     }
 
     if (version_ >= 3 && !ReadSettings()) return false;
-    if (!ReadAxes("X axis", p_.nXAxes, p_.xAxes)) return false;
-    if (!ReadAxes("Y axis", p_.nYAxes, p_.yAxes)) return false;
+    if (!ReadAxes(Say("ось X", "X axis", "o~s X"), p_.nXAxes, p_.xAxes)) return false;
+    if (!ReadAxes(Say("ось Y", "Y axis", "o~s Y"), p_.nYAxes, p_.yAxes)) return false;
     if (!ReadWalls()) return false;
     for (int w = 1; w <= p_.nWalls; ++w) {
       if (!ReadTiers(w)) return false;
@@ -146,25 +171,33 @@ class ProjectReader {
   bool ReadSettings() {
     LineReader r;
     ProjectSettings& s = p_.settings;
-    return Line(r, "the settings") && Real(r, s.sectionHeight, "the section height") &&
-           Real(r, s.sectionWidth, "the section width") &&
-           Real(r, s.endProjection, "the end projection") &&
-           Int(r, s.lowerFamily, "the lower family") &&
-           Int(r, s.halfBottomLog, "the half bottom log switch") &&
-           Int(r, s.halfTopLog, "the half top log switch") && Int(r, s.notchMode, "the notch mode");
+    return Line(r, Say("параметры", "the settings", "ustawienia")) &&
+           Real(r, s.sectionHeight,
+                Say("высота сечения", "the section height", "wysoko~s~c przekroju")) &&
+           Real(r, s.sectionWidth,
+                Say("ширина сечения", "the section width", "grubo~s~c przekroju")) &&
+           Real(r, s.endProjection,
+                Say("выпуск бревен", "the end projection", "wyst~ep ko~nc~ow bali")) &&
+           Int(r, s.lowerFamily, Say("нижнее семейство", "the lower family", "dolna rodzina")) &&
+           Int(r, s.halfBottomLog,
+               Say("нижнее полубревно", "the half bottom log switch", "dolny p~o~lbal")) &&
+           Int(r, s.halfTopLog,
+               Say("верхнее полубревно", "the half top log switch", "g~orny p~o~lbal")) &&
+           Int(r, s.notchMode, Say("вид врубки", "the notch mode", "rodzaj z~l~acza"));
   }
 
   template <int N>
-  bool ReadAxes(const std::string& what, int& count, Table<WallAxis, N>& axes) {
-    if (!SkipHeading(what + " heading")) return false;
-    if (!CountLine(count, N, what + " count")) return false;
-    if (!SkipHeading(what + " column heading")) return false;
+  bool ReadAxes(const MessageText& what, int& count, Table<WallAxis, N>& axes) {
+    if (!SkipHeading(Heading(what))) return false;
+    if (!CountLine(count, N, Count(what))) return false;
+    if (!SkipHeading(ColumnHeading(what))) return false;
     for (int i = 1; i <= count; ++i) {
       LineReader r;
       int index = 0;
-      if (!(Line(r, what + " " + std::to_string(i)) && Int(r, index, what + " number") &&
-            Real(r, axes[i].position, what + " position") &&
-            Int(r, axes[i].side, what + " side"))) {
+      const MessageText axis = what + Say(" ", " ", " ") + Number(i);
+      if (!(Line(r, axis) && Int(r, index, axis + Say(": номер", " number", ": numer")) &&
+            Real(r, axes[i].position, axis + Say(": положение", " position", ": po~lo~zenie")) &&
+            Int(r, axes[i].side, axis + Say(": сторона", " side", ": strona")))) {
         return false;
       }
     }
@@ -172,30 +205,40 @@ class ProjectReader {
   }
 
   bool ReadWalls() {
-    if (!SkipHeading("wall heading")) return false;
-    if (!CountLine(p_.nWalls, kMaxWalls, "wall count")) return false;
-    if (!SkipHeading("wall column heading")) return false;
+    const MessageText walls = Say("стены", "wall", "~sciany");
+    if (!SkipHeading(Heading(walls))) return false;
+    if (!CountLine(p_.nWalls, kMaxWalls, Count(walls))) return false;
+    if (!SkipHeading(ColumnHeading(walls))) return false;
     for (int w = 1; w <= p_.nWalls; ++w) {
       Wall& wall = p_.walls[w];
       LineReader r;
       int index = 0;
-      if (!(Line(r, "wall " + std::to_string(w)) && Int(r, index, "the wall number") &&
-            Int(r, wall.family, "the wall family"))) {
+      const MessageText at = Say("стена ", "wall ", "~sciana ") + Number(w);
+      const auto field = [&](std::string_view russian, std::string_view english,
+                             std::string_view polish) {
+        return at + Say(": ", ": ", ": ") + Say(russian, english, polish);
+      };
+      if (!(Line(r, at) && Int(r, index, field("номер", "the wall number", "numer")) &&
+            Int(r, wall.family, field("семейство", "the wall family", "rodzina")))) {
         return false;
       }
       if (version_ >= 4) {
         int ignored = 0;
-        if (!(Int(r, ignored, "a wall column") && Int(r, ignored, "a wall column") &&
-              Int(r, ignored, "a wall column") && Int(r, wall.xFrom, "the wall's first X axis") &&
-              Int(r, wall.xTo, "the wall's second X axis") &&
-              Int(r, wall.yFrom, "the wall's first Y axis") &&
-              Int(r, wall.yTo, "the wall's second Y axis"))) {
+        const MessageText column = field("столбец", "a wall column", "kolumna");
+        if (!(Int(r, ignored, column) && Int(r, ignored, column) && Int(r, ignored, column) &&
+              Int(r, wall.xFrom,
+                  field("первая ось X", "the wall's first X axis", "pierwsza o~s X")) &&
+              Int(r, wall.xTo, field("вторая ось X", "the wall's second X axis", "druga o~s X")) &&
+              Int(r, wall.yFrom,
+                  field("первая ось Y", "the wall's first Y axis", "pierwsza o~s Y")) &&
+              Int(r, wall.yTo, field("вторая ось Y", "the wall's second Y axis", "druga o~s Y")))) {
           return false;
         }
       } else {
         int axis = 0, from = 0, to = 0;
-        if (!(Int(r, axis, "the wall's axis") && Int(r, from, "the wall's start axis") &&
-              Int(r, to, "the wall's end axis"))) {
+        if (!(Int(r, axis, field("ось", "the wall's axis", "o~s")) &&
+              Int(r, from, field("начальная ось", "the wall's start axis", "o~s pocz~atku")) &&
+              Int(r, to, field("конечная ось", "the wall's end axis", "o~s ko~nca")))) {
           return false;
         }
         if (wall.family == 1) {
@@ -207,15 +250,22 @@ class ProjectReader {
           wall.xFrom = from;
           wall.xTo = to;
         } else {
-          return Fail("wall family " + std::to_string(wall.family) +
-                      " is not 1 or 2 in a version " + std::to_string(version_) + " file");
+          return Fail(Say("семейство стены ", "wall family ", "rodzina ~sciany ") +
+                      Number(wall.family) +
+                      Say(" не 1 и не 2 в файле версии ", " is not 1 or 2 in a version ",
+                          " nie jest 1 ani 2 w pliku wersji ") +
+                      Number(version_) + Say("", " file", ""));
         }
       }
-      if (!(Int(r, wall.firstCourse, "the wall's first course") &&
-            Int(r, wall.lastCourse, "the wall's last course") &&
-            Real(r, wall.sectionWidth, "the wall's section width") &&
-            Real(r, wall.courseHeight, "the wall's course height") &&
-            Int(r, wall.wallCode, "the wall code"))) {
+      if (!(Int(r, wall.firstCourse,
+                field("первый венец", "the wall's first course", "pierwszy wieniec")) &&
+            Int(r, wall.lastCourse,
+                field("последний венец", "the wall's last course", "ostatni wieniec")) &&
+            Real(r, wall.sectionWidth,
+                 field("ширина сечения", "the wall's section width", "grubo~s~c przekroju")) &&
+            Real(r, wall.courseHeight,
+                 field("высота венца", "the wall's course height", "wysoko~s~c wie~nca")) &&
+            Int(r, wall.wallCode, field("код стены", "the wall code", "kod ~sciany")))) {
         return false;
       }
       if (!AxisIndex(wall.xFrom, p_.nXAxes, "X") || !AxisIndex(wall.xTo, p_.nXAxes, "X") ||
@@ -228,21 +278,33 @@ class ProjectReader {
 
   bool ReadTiers(int w) {
     Wall& wall = p_.walls[w];
-    const std::string block = "wall " + std::to_string(w);
-    if (!SkipHeading(block + " tier heading")) return false;
-    if (!BlockCountLine(wall.nTiers, kMaxTiers, block + " tier count")) return false;
-    if (!SkipHeading(block + " tier column heading")) return false;
+    const MessageText tiers = OfWall(w, Say("ярусы", "tier", "stosy"));
+    if (!SkipHeading(Heading(tiers))) return false;
+    if (!BlockCountLine(wall.nTiers, kMaxTiers, Count(tiers))) return false;
+    if (!SkipHeading(ColumnHeading(tiers))) return false;
     for (int t = 1; t <= wall.nTiers; ++t) {
       Tier& tier = wall.tiers[t];
       LineReader r;
       int index = 0;
-      if (!(Line(r, block + " tier " + std::to_string(t)) && Int(r, index, "the tier number") &&
-            Int(r, tier.lowerCourse, "the tier's lower course") &&
-            Int(r, tier.upperCourse, "the tier's upper course") &&
-            Real(r, tier.startProjection, "the start projection") &&
-            Real(r, tier.startGableStep, "the start gable step") &&
-            Real(r, tier.endProjectionAtEnd, "the end projection") &&
-            Real(r, tier.endGableStep, "the end gable step"))) {
+      const MessageText at = OfWall(w, Say("ярус ", "tier ", "stos ") + Number(t));
+      const auto field = [&](std::string_view russian, std::string_view english,
+                             std::string_view polish) {
+        return at + Say(": ", ": ", ": ") + Say(russian, english, polish);
+      };
+      if (!(Line(r, at) && Int(r, index, field("номер", "the tier number", "numer")) &&
+            Int(r, tier.lowerCourse,
+                field("нижний венец", "the tier's lower course", "dolny wieniec")) &&
+            Int(r, tier.upperCourse,
+                field("верхний венец", "the tier's upper course", "g~orny wieniec")) &&
+            Real(r, tier.startProjection,
+                 field("выпуск начала", "the start projection", "wyst~ep pocz~atku")) &&
+            Real(r, tier.startGableStep,
+                 field("шаг начала фронтона", "the start gable step",
+                       "wyst~ep pocz~atku szczytu")) &&
+            Real(r, tier.endProjectionAtEnd,
+                 field("выпуск конца", "the end projection", "wyst~ep ko~nca")) &&
+            Real(r, tier.endGableStep,
+                 field("шаг конца фронтона", "the end gable step", "wyst~ep ko~nca szczytu")))) {
         return false;
       }
     }
@@ -251,17 +313,24 @@ class ProjectReader {
       for (int t = 1; t <= wall.nTiers; ++t) wall.tiers[t].logEnds.fill(kEndPlain);
       return true;
     }
-    if (!SkipHeading(block + " log end heading")) return false;
+    if (!SkipHeading(Heading(OfWall(w, Say("законцовки", "log end", "ko~nce bali"))))) {
+      return false;
+    }
     for (int t = 1; t <= wall.nTiers; ++t) {
       std::array<int, 6>& e = wall.tiers[t].logEnds;
       LineReader r;
       int index = 0;
-      if (!(Line(r, block + " log ends of tier " + std::to_string(t)) &&
-            Int(r, index, "the tier number"))) {
+      const MessageText at = OfWall(
+          w, Say("законцовки яруса ", "log ends of tier ", "ko~nce bali stosu ") + Number(t));
+      if (!(Line(r, at) &&
+            Int(r, index, at + Say(": номер яруса", ": the tier number", ": numer stosu")))) {
         return false;
       }
       for (int k : {kBottomStart, kBottomEnd, kMiddleStart, kMiddleEnd, kTopStart, kTopEnd}) {
-        if (!Int(r, e[static_cast<std::size_t>(k)], "a log end code")) return false;
+        if (!Int(r, e[static_cast<std::size_t>(k)],
+                 at + Say(": код законцовки", ": a log end code", ": kod ko~nca"))) {
+          return false;
+        }
       }
     }
     return true;
@@ -269,28 +338,35 @@ class ProjectReader {
 
   bool ReadOpenings(int w) {
     Wall& wall = p_.walls[w];
-    const std::string block = "wall " + std::to_string(w);
-    if (!SkipHeading(block + " opening heading")) return false;
-    if (!BlockCountLine(wall.nOpenings, kMaxOpenings, block + " opening count")) return false;
-    if (!SkipHeading(block + " opening column heading")) return false;
+    const MessageText openings = OfWall(w, Say("проемы", "opening", "otwory"));
+    if (!SkipHeading(Heading(openings))) return false;
+    if (!BlockCountLine(wall.nOpenings, kMaxOpenings, Count(openings))) return false;
+    if (!SkipHeading(ColumnHeading(openings))) return false;
     for (int k = 1; k <= wall.nOpenings; ++k) {
       Opening& o = wall.openings[k];
       LineReader r;
       int index = 0;
-      if (!(Line(r, block + " opening " + std::to_string(k)) &&
-            Int(r, index, "the opening number") && Real(r, o.offset, "the opening offset") &&
-            Real(r, o.sillHeight, "the sill height") &&
-            Int(r, o.openingKind, "the opening kind"))) {
+      const MessageText at = OfWall(w, Say("проем ", "opening ", "otw~or ") + Number(k));
+      const auto field = [&](std::string_view russian, std::string_view english,
+                             std::string_view polish) {
+        return at + Say(": ", ": ", ": ") + Say(russian, english, polish);
+      };
+      if (!(Line(r, at) && Int(r, index, field("номер", "the opening number", "numer")) &&
+            Real(r, o.offset, field("смещение", "the opening offset", "przesuni~ecie")) &&
+            Real(r, o.sillHeight,
+                 field("высота подоконника", "the sill height", "wysoko~s~c parapetu")) &&
+            Int(r, o.openingKind, field("вид проема", "the opening kind", "rodzaj otworu")))) {
         return false;
       }
       if (o.openingKind > kMaxOpeningTypes) {
-        return Fail("opening type " + std::to_string(o.openingKind) + " outside 1 .. " +
-                    std::to_string(kMaxOpeningTypes));
+        return Fail(Say("тип проема ", "opening type ", "typ otworu ") + Number(o.openingKind) +
+                    Say(" вне 1 .. ", " outside 1 .. ", " poza 1 .. ") + Number(kMaxOpeningTypes));
       }
       // A typed opening takes its sizes from its type: its own stay as they were.
       if (o.openingKind > 0) continue;
-      if (!(Real(r, o.width, "the opening width") && Real(r, o.height, "the opening height") &&
-            Real(r, o.step, "the opening step"))) {
+      if (!(Real(r, o.width, field("ширина", "the opening width", "szeroko~s~c")) &&
+            Real(r, o.height, field("высота", "the opening height", "wysoko~s~c")) &&
+            Real(r, o.step, field("шаг", "the opening step", "krok")))) {
         return false;
       }
     }
@@ -299,17 +375,23 @@ class ProjectReader {
 
   bool ReadDowels(int w) {
     Wall& wall = p_.walls[w];
-    const std::string block = "wall " + std::to_string(w);
-    if (!SkipHeading(block + " dowel heading")) return false;
-    if (!BlockCountLine(wall.nDowels, kMaxDowels, block + " dowel count")) return false;
-    if (!SkipHeading(block + " dowel column heading")) return false;
+    const MessageText dowels = OfWall(w, Say("нагели", "dowel", "tuble"));
+    if (!SkipHeading(Heading(dowels))) return false;
+    if (!BlockCountLine(wall.nDowels, kMaxDowels, Count(dowels))) return false;
+    if (!SkipHeading(ColumnHeading(dowels))) return false;
     for (int k = 1; k <= wall.nDowels; ++k) {
       Dowel& d = wall.dowels[k];
       LineReader r;
       int index = 0;
-      if (!(Line(r, block + " dowel " + std::to_string(k)) && Int(r, index, "the dowel number") &&
-            Real(r, d.offset, "the dowel offset") && Real(r, d.bottomHeight, "the dowel's H1") &&
-            Real(r, d.topHeight, "the dowel's H2"))) {
+      const MessageText at = OfWall(w, Say("нагель ", "dowel ", "tubel ") + Number(k));
+      const auto field = [&](std::string_view russian, std::string_view english,
+                             std::string_view polish) {
+        return at + Say(": ", ": ", ": ") + Say(russian, english, polish);
+      };
+      if (!(Line(r, at) && Int(r, index, field("номер", "the dowel number", "numer")) &&
+            Real(r, d.offset, field("смещение", "the dowel offset", "przesuni~ecie")) &&
+            Real(r, d.bottomHeight, field("H1", "the dowel's H1", "H1")) &&
+            Real(r, d.topHeight, field("H2", "the dowel's H2", "H2")))) {
         return false;
       }
     }
@@ -317,20 +399,29 @@ class ProjectReader {
   }
 
   bool ReadBeams() {
-    if (!SkipHeading("beam heading")) return false;
-    if (!CountLine(p_.nBeams, kMaxBeams, "beam count")) return false;
-    if (!SkipHeading("beam column heading")) return false;
+    const MessageText beams = Say("балки", "beam", "belki");
+    if (!SkipHeading(Heading(beams))) return false;
+    if (!CountLine(p_.nBeams, kMaxBeams, Count(beams))) return false;
+    if (!SkipHeading(ColumnHeading(beams))) return false;
     for (int b = 1; b <= p_.nBeams; ++b) {
       Beam& beam = p_.beams[b];
       LineReader r;
       int index = 0;
-      if (!(Line(r, "beam " + std::to_string(b)) && Int(r, index, "the beam number") &&
-            Int(r, beam.direction, "the beam direction") &&
-            Real(r, beam.fixedCoordinate, "the beam's X,Y") &&
-            Real(r, beam.height, "the beam's Z") && Int(r, beam.axis1, "the beam's first axis") &&
-            Int(r, beam.axis2, "the beam's second axis") &&
-            Real(r, beam.overhang1, "the beam's start overhang") &&
-            Real(r, beam.overhang2, "the beam's end overhang"))) {
+      const MessageText at = Say("балка ", "beam ", "belka ") + Number(b);
+      const auto field = [&](std::string_view russian, std::string_view english,
+                             std::string_view polish) {
+        return at + Say(": ", ": ", ": ") + Say(russian, english, polish);
+      };
+      if (!(Line(r, at) && Int(r, index, field("номер", "the beam number", "numer")) &&
+            Int(r, beam.direction, field("направление", "the beam direction", "kierunek")) &&
+            Real(r, beam.fixedCoordinate, field("X,Y", "the beam's X,Y", "X,Y")) &&
+            Real(r, beam.height, field("Z", "the beam's Z", "Z")) &&
+            Int(r, beam.axis1, field("первая ось", "the beam's first axis", "pierwsza o~s")) &&
+            Int(r, beam.axis2, field("вторая ось", "the beam's second axis", "druga o~s")) &&
+            Real(r, beam.overhang1,
+                 field("выпуск начала", "the beam's start overhang", "wyst~ep pocz~atku")) &&
+            Real(r, beam.overhang2,
+                 field("выпуск конца", "the beam's end overhang", "wyst~ep ko~nca")))) {
         return false;
       }
       if (!BeamAxis(beam, beam.axis1) || !BeamAxis(beam, beam.axis2)) return false;
@@ -339,16 +430,22 @@ class ProjectReader {
   }
 
   bool ReadOpeningTypes() {
-    if (!SkipHeading("opening type heading")) return false;
-    if (!CountLine(p_.nOpeningTypes, kMaxOpeningTypes, "opening type count")) return false;
-    if (!SkipHeading("opening type column heading")) return false;
+    const MessageText types = Say("типы проемов", "opening type", "typy otwor~ow");
+    if (!SkipHeading(Heading(types))) return false;
+    if (!CountLine(p_.nOpeningTypes, kMaxOpeningTypes, Count(types))) return false;
+    if (!SkipHeading(ColumnHeading(types))) return false;
     for (int t = 1; t <= p_.nOpeningTypes; ++t) {
       OpeningType& type = p_.openingTypes[t];
       LineReader r;
       int index = 0;
-      if (!(Line(r, "opening type " + std::to_string(t)) &&
-            Int(r, index, "the opening type number") && Real(r, type.width, "the opening width") &&
-            Real(r, type.height, "the opening height"))) {
+      const MessageText at = Say("тип проема ", "opening type ", "typ otworu ") + Number(t);
+      const auto field = [&](std::string_view russian, std::string_view english,
+                             std::string_view polish) {
+        return at + Say(": ", ": ", ": ") + Say(russian, english, polish);
+      };
+      if (!(Line(r, at) && Int(r, index, field("номер", "the opening type number", "numer")) &&
+            Real(r, type.width, field("ширина", "the opening width", "szeroko~s~c")) &&
+            Real(r, type.height, field("высота", "the opening height", "wysoko~s~c")))) {
         return false;
       }
       const std::string_view name = r.RestAfterOneCharacter();
@@ -368,79 +465,86 @@ class ProjectReader {
     const int index = alongY ? axis : axis - p_.nYAxes;
     const int capacity = alongY ? kMaxYAxes : kMaxXAxes;
     if (index >= 1 && index <= capacity) return true;
-    return Fail("beam axis " + std::to_string(axis) + " names no " + (alongY ? "Y" : "X") +
-                " axis");
+    const MessageText family = MessageText::Verbatim(alongY ? "Y" : "X");
+    return Fail(Say("ось балки ", "beam axis ", "o~s belki ") + Number(axis) +
+                Say(" не ось ", " names no ", " nie jest osi~a ") + family + Say("", " axis", ""));
   }
 
   bool AxisIndex(int index, int count, const char* family) {
     if (index >= 1 && index <= count) return true;
-    return Fail(std::string("wall ") + family + " axis " + std::to_string(index) +
-                " outside 1 .. " + std::to_string(count));
+    return Fail(Say("ось стены ", "wall ", "o~s ~sciany ") + MessageText::Verbatim(family) +
+                Say(" ", " axis ", " ") + Number(index) +
+                Say(" вне 1 .. ", " outside 1 .. ", " poza 1 .. ") + Number(count));
   }
 
   // --- lines and numbers ---
 
-  bool NextLine(std::string_view& line, const std::string& what) {
+  bool NextLine(std::string_view& line, const MessageText& what) {
     if (next_ >= lines_.size()) {
       lineNumber_ = static_cast<int>(next_) + 1;
-      return Fail("the file ends before " + what);
+      return Fail(
+          Say("файл кончается перед: ", "the file ends before ", "plik ko~nczy si~e przed: ") +
+          what);
     }
     line = lines_[next_++];
     lineNumber_ = static_cast<int>(next_);
     return true;
   }
 
-  bool Line(LineReader& reader, const std::string& what) {
+  bool Line(LineReader& reader, const MessageText& what) {
     std::string_view line;
     if (!NextLine(line, what)) return false;
     reader = LineReader(line);
     return true;
   }
 
-  bool SkipHeading(const std::string& what) {
+  bool SkipHeading(const MessageText& what) {
     std::string_view line;
-    return NextLine(line, "the " + what);
+    return NextLine(line, what);
   }
 
-  bool Int(LineReader& r, int& value, const std::string& what) {
+  bool Int(LineReader& r, int& value, const MessageText& what) {
     if (r.Int(value)) return true;
-    return Fail(what + ": integer expected");
+    return Fail(what + Say(": ожидается целое число", ": integer expected",
+                           ": oczekiwano liczby ca~lkowitej"));
   }
 
-  bool Real(LineReader& r, float& value, const std::string& what) {
+  bool Real(LineReader& r, float& value, const MessageText& what) {
     if (r.Real(value)) return true;
-    return Fail(what + ": number expected");
+    return Fail(what + Say(": ожидается число", ": number expected", ": oczekiwano liczby"));
   }
 
-  bool CountLine(int& count, int capacity, const std::string& what) {
+  bool CountLine(int& count, int capacity, const MessageText& what) {
     LineReader r;
     int value = 0;
-    if (!(Line(r, "the " + what) && Int(r, value, "the " + what))) return false;
+    if (!(Line(r, what) && Int(r, value, what))) return false;
     return CheckCount(value, capacity, what, count);
   }
 
-  bool BlockCountLine(int& count, int capacity, const std::string& what) {
+  bool BlockCountLine(int& count, int capacity, const MessageText& what) {
     LineReader r;
     int index = 0, value = 0;
-    if (!(Line(r, "the " + what) && Int(r, index, "the wall number") &&
-          Int(r, value, "the " + what))) {
+    if (!(Line(r, what) &&
+          Int(r, index, what + Say(": номер стены", ": the wall number", ": numer ~sciany")) &&
+          Int(r, value, what))) {
       return false;
     }
     return CheckCount(value, capacity, what, count);
   }
 
-  bool CheckCount(int value, int capacity, const std::string& what, int& count) {
+  bool CheckCount(int value, int capacity, const MessageText& what, int& count) {
     if (value < 0 || value > capacity) {
-      return Fail(what + " " + std::to_string(value) + " outside 0 .. " + std::to_string(capacity));
+      return Fail(what + Verbatim(" ") + Number(value) +
+                  Say(" вне 0 .. ", " outside 0 .. ", " poza 0 .. ") + Number(capacity));
     }
     count = value;
     return true;
   }
 
-  bool Fail(std::string reason) {
+  bool Fail(const MessageText& reason) {
     result_.status = Status::FormatError;
     result_.line = lineNumber_;
-    result_.reason = std::move(reason);
+    result_.reason = reason.Trilingual();
     return false;
   }
 
@@ -464,11 +568,14 @@ ProjectReadResult LoadProjectFile(const std::string& path, Project& project, std
   ProjectReadResult result;
   const std::optional<std::string> found = platform::FindFileIgnoringCase(path);
   std::string text;
-  std::string error = "no such file";
-  if (!found || !platform::ReadWholeFile(*found, text, error)) {
+  std::string error;
+  // Without a file of that name in any case the read of the name itself
+  // fails and says why.
+  if (!platform::ReadWholeFile(found.value_or(path), text, error)) {
     result.status = Status::FileError;
     result.reason = error;
-    message = path + ": " + error;
+    message =
+        (FileNameText(path) + Verbatim(": ") + MessageText::FromTrilingual(error)).Trilingual();
     return result;
   }
   // Read into a copy: parts an old version lacks keep the current values, and
@@ -477,7 +584,9 @@ ProjectReadResult LoadProjectFile(const std::string& path, Project& project, std
   std::string scratchTitle;
   result = ReadProject(text, *scratch, scratchTitle);
   if (!result.ok()) {
-    message = *found + ", line " + std::to_string(result.line) + ": " + result.reason;
+    message = (FileNameText(*found) + Say(", строка ", ", line ", ", wiersz ") +
+               Number(result.line) + Verbatim(": ") + MessageText::FromTrilingual(result.reason))
+                  .Trilingual();
     return result;
   }
   project = *scratch;

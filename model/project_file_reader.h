@@ -14,7 +14,7 @@ namespace model {
 struct ProjectReadResult {
   Status status = Status::Ok;  // Ok, FormatError (content) or FileError (opening, reading)
   int line = 0;                // 1-based line that stopped the reading; 0 when none
-  std::string reason;          // what was wrong at that line
+  std::string reason;          // what was wrong there: trilingual, code page 866
   bool ok() const { return status == Status::Ok; }
 };
 
@@ -32,7 +32,8 @@ ProjectReadResult ReadProject(std::string_view text, Project& project, std::stri
 // absent) into a scratch copy of `project` and takes it over only when the
 // whole file was read; then sets the cursor steps in `output`. The caller runs
 // GenerateLogs. On failure `project` and `title` are untouched and `message`
-// names the file and, for a damaged file, the line that stopped the reading.
+// names the file and, for a damaged file, the line that stopped the reading
+// (trilingual, code page 866).
 ProjectReadResult LoadProjectFile(const std::string& path, Project& project, std::string& title,
                                   OutputSettings& output, std::string& message);
 

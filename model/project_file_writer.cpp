@@ -6,6 +6,8 @@
 #include <span>
 
 #include "model/project_file_format.h"
+#include "ui/code_pages.h"
+#include "ui/message_text.h"
 #include "ui/number_format.h"
 #include "ui/platform/files.h"
 
@@ -70,6 +72,12 @@ std::string FieldText(std::string_view text) {
 }
 
 }  // namespace
+
+std::string FileFailure(const std::string& path, const std::string& reason) {
+  return (ui::MessageText::Verbatim(ui::ToCp866(path) + ": ") +
+          ui::MessageText::FromTrilingual(reason))
+      .Trilingual();
+}
 
 std::string WriteProject(const Project& p, std::string_view title) {
   FileText out;
@@ -165,7 +173,7 @@ Status SaveProjectFile(const std::string& path, const Project& project, std::str
                        std::string& message) {
   std::string error;
   if (!platform::WriteFileAtomically(path, WriteProject(project, title), error)) {
-    message = path + ": " + error;
+    message = FileFailure(path, error);
     return Status::FileError;
   }
   return Status::Ok;

@@ -14,9 +14,13 @@ namespace model {
 // writer checks nothing: it writes whatever the model holds.
 std::string WriteProject(const Project& project, std::string_view title);
 
+// "PATH: reason" as a trilingual code page 866 text, from a file-system name
+// and a trilingual reason.
+std::string FileFailure(const std::string& path, const std::string& reason);
+
 // Writes the file at `path` (a file-system name) through a temporary file
 // beside it, so a failed write leaves no half-written file under that name.
-// On failure `message` says why.
+// On failure `message` names the file and says why (trilingual, code page 866).
 Status SaveProjectFile(const std::string& path, const Project& project, std::string_view title,
                        std::string& message);
 

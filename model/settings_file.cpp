@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "ui/message_text.h"
 #include "ui/platform/files.h"
 
 namespace model {
@@ -33,7 +34,11 @@ SettingsFileResult ApplySettingsFile() {
   const std::optional<std::string> directory = WorkingDirectoryOf(text);
   if (!directory) {
     result.outcome = SettingsFileOutcome::NoDirectory;
-    result.message = std::string(kSettingsFileName) + ": line 2 names no working directory";
+    result.message = (ui::MessageText::Verbatim(std::string(kSettingsFileName) + ": ") +
+                      ui::MessageText::Say("в строке 2 нет рабочего каталога",
+                                           "line 2 names no working directory",
+                                           "wiersz 2 nie podaje katalogu roboczego"))
+                         .Trilingual();
     return result;
   }
   result.directory = *directory;
@@ -41,7 +46,7 @@ SettingsFileResult ApplySettingsFile() {
     result.outcome = SettingsFileOutcome::Changed;
     return result;
   }
-  const std::string why = std::strerror(errno);
+  const std::string why = platform::SystemErrorText(errno);
   if (directory->find('\\') != std::string::npos) {
     std::string slashed = *directory;
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
@@ -51,7 +56,11 @@ SettingsFileResult ApplySettingsFile() {
     }
   }
   result.outcome = SettingsFileOutcome::DirectoryMissing;
-  result.message = std::string(kSettingsFileName) + ": cannot change to " + *directory + ": " + why;
+  result.message =
+      (ui::MessageText::Verbatim(std::string(kSettingsFileName) + ": ") +
+       ui::MessageText::Say("нельзя перейти в ", "cannot change to ", "nie mo~zna przej~s~c do ") +
+       ui::MessageText::Verbatim(*directory + ": ") + ui::MessageText::FromTrilingual(why))
+          .Trilingual();
   return result;
 }
 

@@ -25,7 +25,7 @@ enum class SettingsFileOutcome {
 struct SettingsFileResult {
   SettingsFileOutcome outcome = SettingsFileOutcome::Absent;
   std::string directory;  // as named in the file
-  std::string message;    // why the directory was not changed
+  std::string message;    // why the directory was not changed (trilingual, code page 866)
 };
 
 // Looks for "TEK.DAT" in the current directory (ignoring letter case) and

@@ -74,13 +74,8 @@ unsigned char ShowMessageAndWait(std::string_view message) {
 }
 
 void ShowFailureAndWait(std::string_view heading, std::string_view detail) {
-  std::string line = ToCp866(detail);
-  // The panel would take a ";" for a language separator.
-  for (char& c : line) {
-    if (c == ';') c = ',';
-  }
   ShowStatusLine(0, heading);
-  ShowStatusLine(1, line);
+  ShowStatusLine(1, detail);
   ShowStatusLine(2, PressAnyKeyText());
   ReadAnswerKey();
 }

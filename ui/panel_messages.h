@@ -47,9 +47,9 @@ bool AskYesNo(int line, std::string_view question);
 // and returns it (0 for an extended key).
 unsigned char ShowMessageAndWait(std::string_view message);
 
-// A failure: `heading` (trilingual, code page 866) on line 0, `detail`
-// (UTF-8, e.g. a file name and the system's reason) on line 1, " Press any
-// key" on line 2; waits for one key.
+// A failure: `heading` on line 0, `detail` (e.g. a file name and the reason)
+// on line 1, both trilingual in code page 866, " Press any key" on line 2;
+// waits for one key.
 void ShowFailureAndWait(std::string_view heading, std::string_view detail);
 
 // A message on line 0 of a fresh panel; the kernel's message line

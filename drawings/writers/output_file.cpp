@@ -2,6 +2,7 @@
 #include "drawings/writers/output_file.h"
 
 #include "ui/code_pages.h"
+#include "ui/message_text.h"
 #include "ui/panel_messages.h"
 #include "ui/platform/files.h"
 
@@ -17,7 +18,9 @@ model::Status WriteOutputFile(const std::string& path, FileWriterProc write, std
 void ReportOutputFailure(std::string_view cp866Name, std::string_view error) {
   static const std::string heading =
       ui::ToCp866("Файл не записан:;The file was not written:;Plik nie zosta~l zapisany:");
-  ui::ShowFailureAndWait(heading, ui::Cp866ToUtf8(cp866Name) + ": " + std::string(error));
+  ui::ShowFailureAndWait(heading, (ui::MessageText::Verbatim(std::string(cp866Name) + ": ") +
+                                   ui::MessageText::FromTrilingual(error))
+                                      .Trilingual());
 }
 
 void WriteFileLine(std::FILE* file, std::string_view text) {

@@ -17,11 +17,12 @@ using FileWriterProc = void (*)(std::FILE* file);
 
 // Runs `write` on a new file that takes the place of `path` (UTF-8) once it is
 // complete. Status::FileError when the file could not be created or written:
-// `error` says why, and a file of that name is left as it was.
+// `error` says why (trilingual, code page 866), and a file of that name is
+// left as it was.
 model::Status WriteOutputFile(const std::string& path, FileWriterProc write, std::string& error);
 
 // "The file was not written" in the three languages on panel line 0, the
-// file's name and the reason on line 1; waits for a key.
+// file's name and the reason (trilingual) on line 1; waits for a key.
 void ReportOutputFailure(std::string_view cp866Name, std::string_view error);
 
 // Writes `text` and CR LF.

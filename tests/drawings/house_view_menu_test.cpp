@@ -1,6 +1,6 @@
 // The house picture's view menu driven by key scripts: its items in the three
 // languages, each item's switch and redraw, the shown wall chosen with the
-// cursor or given up, and the log colour typed in.
+// cursor or given up, and the log colour that stays fixed.
 #include "drawings/house_view_menu.h"
 
 #include <gtest/gtest.h>
@@ -192,17 +192,25 @@ TEST_F(HouseViewMenuTest, DefaultPickerTakesTheWallNearestToTheCursor) {
   EXPECT_EQ(Project().shownWall, 0);
 }
 
-TEST_F(HouseViewMenuTest, LogColourIsTypedOutsideRussianWithinOneToFifteen) {
-  ui::Language() = ui::kPolish;
-  Run("75{Enter}q");
-  EXPECT_EQ(drawings::TheHouseSettings().LogColour, 5);
-  Run("720{Enter}q");
-  EXPECT_EQ(drawings::TheHouseSettings().LogColour, 5) << "20 is no drawing colour";
-  ui::Language() = ui::kRussian;
-  pictures = 0;
-  Run("7q");
-  EXPECT_EQ(drawings::TheHouseSettings().LogColour, 5);
-  EXPECT_EQ(pictures, 1);
+TEST_F(HouseViewMenuTest, LogColourStaysFixedWhateverIsTypedInAnyLanguage) {
+  const int fixed = drawings::TheHouseSettings().LogColour;
+  // Russian shows the colour only; English and Polish take a typed value.
+  const struct {
+    int language;
+    const char* keys;
+  } cases[] = {
+      {ui::kRussian, "7q"},        {ui::kEnglish, "75{Enter}q"}, {ui::kEnglish, "720{Enter}q"},
+      {ui::kPolish, "75{Enter}q"}, {ui::kPolish, "71{Enter}q"},
+  };
+  for (const auto& [language, keys] : cases) {
+    ui::Language() = language;
+    pictures = 0;
+    Run(keys);
+    EXPECT_EQ(drawings::TheHouseSettings().LogColour, fixed) << language << " " << keys;
+    EXPECT_EQ(pictures, 1) << language << " " << keys;
+    const std::string& shown = Item(7).valueText;
+    EXPECT_EQ(shown.substr(shown.size() - 4), "   9") << language << " " << keys;
+  }
 }
 
 }  // namespace

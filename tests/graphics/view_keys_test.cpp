@@ -10,8 +10,10 @@
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
 #include "ui/button_panel.h"
+#include "ui/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_select.h"
+#include "ui/trilingual_text.h"
 #include "view_screen.h"
 
 namespace {
@@ -282,10 +284,33 @@ TEST_F(ViewKeys, DialogKeysCallTheirHooks) {
   EXPECT_EQ(background, 1);
   EXPECT_EQ(information, 1);
   EXPECT_EQ(pictures, 1);  // "?" draws the picture and the menu again
-  // Without hooks the keys do nothing and are still handled.
+}
+
+TEST_F(ViewKeys, DialogKeysWithoutTheirDialogSayItIsNotAvailableYet) {
   graphics::TheViewControl().backgroundDialog = nullptr;
-  Keys(";");
-  EXPECT_EQ(ReadViewKey(), graphics::kHandledCharacterKey);
+  graphics::TheViewControl().informationMenu = nullptr;
+  const struct {
+    int language;
+    const char* key;
+    const char* message;  // UTF-8, as the panel shows it
+  } cases[] = {
+      {ui::kRussian, ";", "Цвет фона: пока недоступно"},
+      {ui::kEnglish, ";", "Background colour: not available yet"},
+      {ui::kPolish, ";", "Kolor t~la: jeszcze niedost~epny"},
+      {ui::kRussian, "?", "Информация: пока недоступно"},
+      {ui::kEnglish, "?", "Information: not available yet"},
+      {ui::kPolish, "?", "Informacja: jeszcze niedost~epna"},
+  };
+  for (const auto& c : cases) {
+    ui::Language() = c.language;
+    pictures = 0;
+    Keys(std::string(c.key) + "x");
+    EXPECT_EQ(ReadViewKey(), graphics::kHandledCharacterKey) << c.key;
+    EXPECT_TRUE(AllKeysRead()) << c.key << ": the message waits for a key";
+    EXPECT_EQ(ui::Cp866ToUtf8(ui::SelectLanguageField(ui::TheMenuState().panelLines[0])),
+              c.message);
+    EXPECT_EQ(pictures, 0) << c.key;
+  }
 }
 
 TEST_F(ViewKeys, FitTakesThePicturesExtents) {

@@ -136,13 +136,37 @@ TEST_F(FileMenuTest, TitleIsAskedInRussianWithCyrillicLettersNotInEnglish) {
   EXPECT_EQ(dir_.Read("E.DOM"), model::WriteProject(model::TheProject(), "Keep"));
 }
 
-TEST_F(FileMenuTest, FailedSaveIsReportedAndLeavesNoFile) {
+TEST_F(FileMenuTest, UncreatableFileIsReportedBeforeTheTitleIsAsked) {
+  // The name is followed at once by the key that leaves the message: no
+  // title question comes between them, and the title stays as it was.
   const CurrentDirectory here(dir_.path());
-  Run("1NODIR/X{Enter}Tytul{Enter} {Esc}");
-  EXPECT_EQ(dir_.Listing(), "");
-  EXPECT_EQ(PanelLine(0), "Plik nie zosta~l zapisany:");
-  EXPECT_NE(PanelLine(1).find("NODIR/X.DOM"), std::string::npos) << PanelLine(1);
-  EXPECT_EQ(shownMenus, (Titles{t::kFileTitle, t::kFileTitle}));
+  const struct {
+    int language;
+    const char* heading;
+    const char* detail;
+  } cases[] = {
+      {ui::kRussian, "Файл не записан:", "NODIR/X.DOM: Нет такого файла или каталога"},
+      {ui::kEnglish, "The file was not written:", "NODIR/X.DOM: No such file or directory"},
+      {ui::kPolish, "Plik nie zosta~l zapisany:", "NODIR/X.DOM: Nie ma takiego pliku ani katalogu"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    ui::Language() = c.language;
+    State().projectTitle = "Tytul";
+    shownMenus.clear();
+    Run("1{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}NODIR/X{Enter} {Esc}");
+    EXPECT_EQ(dir_.Listing(), "");
+    EXPECT_EQ(PanelLine(0), c.heading);
+    EXPECT_EQ(PanelLine(1), c.detail);
+    EXPECT_EQ(State().projectTitle, "Tytul");
+    EXPECT_EQ(shownMenus, (Titles{t::kFileTitle, t::kFileTitle}));
+  }
+  // A directory standing where the file would go cannot be replaced either.
+  ui::Language() = ui::kEnglish;
+  dir_.MakeDirectory("D.DOM");
+  Run("1{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}D{Enter}y {Esc}");
+  EXPECT_EQ(PanelLine(1), "D.DOM: Is a directory");
+  EXPECT_EQ(dir_.Listing(), "D.DOM");
 }
 
 TEST_F(FileMenuTest, ExitQuestion) {
@@ -245,13 +269,22 @@ TEST_F(FileMenuTest, FailedLoadKeepsTheProjectAndNamesTheFile) {
   const struct {
     const char* what;
     std::string content;
+    int language;
+    const char* reason;  // what line 1 says after the file name
   } cases[] = {
-      {"version 9", "Tytul\r\n  9\r\n"},
-      {"cut short", full.substr(0, full.size() / 2)},
-      {"empty", ""},
+      {"version 9", "Tytul\r\n  9\r\n", ui::kPolish,
+       ", wiersz 2: wersja 9 nie jest jedn~a z 0 .. 4"},
+      {"version 9", "Tytul\r\n  9\r\n", ui::kRussian, ", строка 2: версия 9 не из 0 .. 4"},
+      {"version 9", "Tytul\r\n  9\r\n", ui::kEnglish, ", line 2: version 9 is not one of 0 .. 4"},
+      {"no version", "Tytul\r\n v\r\n", ui::kPolish,
+       ", wiersz 2: wersja: oczekiwano liczby ca~lkowitej"},
+      {"no version", "Tytul\r\n v\r\n", ui::kRussian, ", строка 2: версия: ожидается целое число"},
+      {"cut short", full.substr(0, full.size() / 2), ui::kPolish, ", wiersz "},
+      {"empty", "", ui::kEnglish, ", line 1: the file ends before the title"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    ui::Language() = c.language;
     dir_.Put("BAD.DOM", c.content);
     State().projectName = "KEEP";
     State().projectTitle = "Tytul zachowany";
@@ -261,8 +294,11 @@ TEST_F(FileMenuTest, FailedLoadKeepsTheProjectAndNamesTheFile) {
     EXPECT_EQ(ProjectText(), before);
     EXPECT_EQ(model::TheProject().nLogs, logs);
     EXPECT_EQ(State().projectName, "KEEP");
-    EXPECT_EQ(PanelLine(0), "Plik nie zosta~l wczytany, projekt bez zmian:");
+    if (c.language == ui::kPolish) {
+      EXPECT_EQ(PanelLine(0), "Plik nie zosta~l wczytany, projekt bez zmian:");
+    }
     EXPECT_NE(PanelLine(1).find("BAD.DOM"), std::string::npos) << PanelLine(1);
+    EXPECT_NE(PanelLine(1).find(c.reason), std::string::npos) << PanelLine(1);
   }
   EXPECT_EQ(pictures, 0);
 }

@@ -11,9 +11,15 @@
 #include <cstring>
 #include <vector>
 
+#include "ui/message_text.h"
+
 namespace platform {
 
 namespace {
+
+std::string IsDirectoryText() {
+  return ui::MessageText::Say("Это каталог", "Is a directory", "To jest katalog").Trilingual();
+}
 
 // Next code point of a UTF-8 text; a malformed byte stands for itself so that
 // names in other encodings still compare byte by byte.
@@ -72,7 +78,7 @@ char32_t FoldCase(char32_t c) {
   return c;
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() { return SystemErrorText(errno); }
 
 bool IsRegularFile(const std::string& path) {
   struct stat st {};
@@ -144,27 +150,55 @@ bool ReadWholeFile(const std::string& path, std::string& content, std::string& e
     // A directory opens but reads nothing; say so instead of "empty".
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-      error = "is a directory";
+      error = IsDirectoryText();
       return false;
     }
   }
   return !failed;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
+namespace {
+
+// Creates the temporary file beside `path` that the write goes to first;
+// -1 with `error` set when it cannot be created.
+int CreateTemporaryBeside(const std::string& path, std::string& temporary, std::string& error) {
   if (path.empty()) {
-    error = "no file name";
-    return false;
+    error =
+        ui::MessageText::Say("Нет имени файла", "No file name", "Brak nazwy pliku").Trilingual();
+    return -1;
   }
-  std::string temporary = path + ".tmp-XXXXXX";
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    error = IsDirectoryText();
+    return -1;
+  }
+  temporary = path + ".tmp-XXXXXX";
   std::vector<char> name(temporary.begin(), temporary.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
   if (fd < 0) {
     error = ErrnoText();
-    return false;
+    return -1;
   }
   temporary.assign(name.data());
+  return fd;
+}
+
+}  // namespace
+
+bool CanCreateFile(const std::string& path, std::string& error) {
+  std::string temporary;
+  const int fd = CreateTemporaryBeside(path, temporary, error);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(temporary.c_str());
+  return true;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error) {
+  std::string temporary;
+  const int fd = CreateTemporaryBeside(path, temporary, error);
+  if (fd < 0) return false;
   const auto fail = [&](std::string why) {
     ::close(fd);
     ::unlink(temporary.c_str());
@@ -203,34 +237,26 @@ ReplacingFile::~ReplacingFile() { Discard(); }
 
 bool ReplacingFile::Open(const std::string& path, std::string& error) {
   Discard();
-  if (path.empty()) {
-    error = "no file name";
-    return false;
-  }
-  std::string temporary = path + ".tmp-XXXXXX";
-  std::vector<char> name(temporary.begin(), temporary.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) {
-    error = ErrnoText();
-    return false;
-  }
+  std::string temporary;
+  const int fd = CreateTemporaryBeside(path, temporary, error);
+  if (fd < 0) return false;
   std::FILE* stream = ::fdopen(fd, "wb");
   if (stream == nullptr) {
     error = ErrnoText();
     ::close(fd);
-    ::unlink(name.data());
+    ::unlink(temporary.c_str());
     return false;
   }
   path_ = path;
-  temporary_.assign(name.data());
+  temporary_ = temporary;
   stream_ = stream;
   return true;
 }
 
 bool ReplacingFile::Commit(std::string& error) {
   if (stream_ == nullptr) {
-    error = "the file is not open";
+    error = ui::MessageText::Say("Файл не открыт", "The file is not open", "Plik nie jest otwarty")
+                .Trilingual();
     return false;
   }
   const auto fail = [&](std::string why) {
@@ -240,7 +266,9 @@ bool ReplacingFile::Commit(std::string& error) {
   };
   // A failed write sets the stream's error flag; errno may since have changed.
   if (std::fflush(stream_) != 0) return fail(ErrnoText());
-  if (std::ferror(stream_) != 0) return fail("write error");
+  if (std::ferror(stream_) != 0) {
+    return fail(ui::MessageText::Say("Ошибка записи", "Write error", "B~l~ad zapisu").Trilingual());
+  }
   const int fd = ::fileno(stream_);
   struct stat old {};
   const mode_t mode = ::stat(path_.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
@@ -274,6 +302,59 @@ void ReplacingFile::Discard() {
   if (!temporary_.empty()) {
     ::unlink(temporary_.c_str());
     temporary_.clear();
+  }
+}
+
+std::string SystemErrorText(int errorNumber) {
+  using ui::MessageText;
+  switch (errorNumber) {
+    case ENOENT:
+      return MessageText::Say("Нет такого файла или каталога", "No such file or directory",
+                              "Nie ma takiego pliku ani katalogu")
+          .Trilingual();
+    case EACCES:
+    case EPERM:
+      return MessageText::Say("Доступ запрещен", "Permission denied", "Brak dost~epu").Trilingual();
+    case EROFS:
+      return MessageText::Say("Файловая система только для чтения", "Read-only file system",
+                              "System plik~ow tylko do odczytu")
+          .Trilingual();
+    case ENOSPC:
+      return MessageText::Say("Нет места на устройстве", "No space left on device",
+                              "Brak miejsca na urz~adzeniu")
+          .Trilingual();
+    case EDQUOT:
+      return MessageText::Say("Превышена дисковая квота", "Disk quota exceeded",
+                              "Przekroczony przydzia~l dysku")
+          .Trilingual();
+    case EISDIR:
+      return IsDirectoryText();
+    case ENOTDIR:
+      return MessageText::Say("Это не каталог", "Not a directory", "To nie jest katalog")
+          .Trilingual();
+    case ENAMETOOLONG:
+      return MessageText::Say("Слишком длинное имя файла", "File name too long",
+                              "Zbyt d~luga nazwa pliku")
+          .Trilingual();
+    case EIO:
+      return MessageText::Say("Ошибка ввода-вывода", "Input/output error",
+                              "B~l~ad wej~scia-wyj~scia")
+          .Trilingual();
+    case EMFILE:
+    case ENFILE:
+      return MessageText::Say("Слишком много открытых файлов", "Too many open files",
+                              "Zbyt wiele otwartych plik~ow")
+          .Trilingual();
+    case ELOOP:
+      return MessageText::Say("Слишком много символических ссылок",
+                              "Too many levels of symbolic links",
+                              "Zbyt wiele dowi~aza~n symbolicznych")
+          .Trilingual();
+    case EBUSY:
+    case ETXTBSY:
+      return MessageText::Say("Файл занят", "File busy", "Plik zaj~ety").Trilingual();
+    default:
+      return MessageText::Verbatim(std::strerror(errorNumber)).Trilingual();
   }
 }
 

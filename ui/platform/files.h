@@ -25,6 +25,14 @@ std::u32string FoldedCodePoints(std::string_view name);
 // when several do); nothing when there is none.
 std::optional<std::string> FindFileIgnoringCase(const std::string& path);
 
+// The reason for a failed system call with this error number in the three
+// languages (code page 866): the reasons file operations of this program meet
+// in their own wording, any other in the system's words.
+std::string SystemErrorText(int errorNumber);
+
+// On failure the functions below set `error` to the reason as a trilingual
+// text in code page 866.
+
 // A file written as a stream under a temporary name beside its target and put
 // in the target's place only when everything was written (Commit). Until then
 // a file of the target's name is left as it was; a file that is never
@@ -55,6 +63,10 @@ class ReplacingFile {
 
 // Reads the whole file. On failure `error` says why.
 bool ReadWholeFile(const std::string& path, std::string& content, std::string& error);
+
+// Whether WriteFileAtomically could create its file for `path` now: the
+// temporary file is created beside it and removed again, nothing else changes.
+bool CanCreateFile(const std::string& path, std::string& error);
 
 // Writes `content` to a temporary file beside `path` and renames it to `path`
 // once everything is written. A file that existed keeps its permissions; a
