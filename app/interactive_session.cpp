@@ -45,6 +45,7 @@ void OpenWindowAndLayers() {
   graphics::PenThicknessScreen = ui::PenThicknessScreen;
   drawings::ExportPrintCommand = graphics::PrintCommand;
   drawings::SheetPrintItem = graphics::SheetPrintCommand;
+  platform::SetCloseQuestionFallback(ui::AskCloseOnPanel);
 }
 
 void ShowTitleScreens() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ui/code_pages.h"
+#include "ui/menu_drawing.h"
 #include "ui/panel_text.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/window.h"
@@ -65,6 +66,14 @@ bool IsRefuseKey(unsigned char key) { return key == 27 || key == '['; }
 bool AskYesNo(int line, std::string_view question) {
   ShowStatusLine(line, question);
   return IsYesKey(ReadAnswerKey());
+}
+
+bool AskCloseOnPanel() {
+  static const std::string question =
+      ToCp866(" Закончить работу? (Y/N); End the program? (Y/N); Zako~nczy~c prac~e? (Y/N)");
+  if (AskYesNo(0, question)) return true;
+  DrawMenu();
+  return false;
 }
 
 unsigned char ShowMessageAndWait(std::string_view message) {

@@ -43,6 +43,11 @@ bool IsRefuseKey(unsigned char key);
 // Shows a question ending in "(Y/N)" on `line` and reads the answer.
 bool AskYesNo(int line, std::string_view question);
 
+// The window's close question on the panel, for a window system that cannot
+// show its message box: true (close) for "Y". Otherwise the current menu is
+// drawn again, as the question most often comes while a menu waits for a key.
+bool AskCloseOnPanel();
+
 // Shows `message` on line 0 and " Press any key" on line 1, waits for one key
 // and returns it (0 for an extended key).
 unsigned char ShowMessageAndWait(std::string_view message);

@@ -2,9 +2,11 @@
 // client area with a red bar, then every key byte read is reported on the
 // file descriptor given as "key x y button" lines. "!" posts a close request,
 // as the window manager's close button does; "?" polls for a key as a
-// picture being drawn does and reports it as "polled key".
+// picture being drawn does and reports it as "polled key". With "nobox" the
+// window system's box for the close question cannot be shown: the fallback
+// question reports "fallback" and takes "y" as yes.
 //
-//   key_echo_window FD DISPLAY
+//   key_echo_window FD DISPLAY [nobox]
 #include <SDL.h>
 #include <unistd.h>
 
@@ -21,7 +23,16 @@ namespace {
 
 using namespace platform;
 
-[[noreturn]] void RunKeyEchoWindow(int out, const std::string& display) {
+int out = -1;
+
+bool NoBox(bool&) { return false; }
+
+bool FallbackQuestion() {
+  dprintf(out, "fallback\n");
+  return ReadKey() == 'y';
+}
+
+[[noreturn]] void RunKeyEchoWindow(const std::string& display, bool withoutBox) {
   setenv("DISPLAY", display.c_str(), 1);
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   std::string error;
@@ -30,6 +41,8 @@ using namespace platform;
     _exit(3);
   }
   BindSdlDevice();
+  SetCloseQuestionFallback(FallbackQuestion);
+  if (withoutBox) SetCloseQuestionBox(NoBox);
   ResetInputState();
   InitPalette();
   OpenWindow();
@@ -67,9 +80,11 @@ using namespace platform;
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s FD DISPLAY\n", argv[0]);
+  const bool withoutBox = argc == 4 && std::string(argv[3]) == "nobox";
+  if (argc != 3 && !withoutBox) {
+    std::fprintf(stderr, "usage: %s FD DISPLAY [nobox]\n", argv[0]);
     return 2;
   }
-  RunKeyEchoWindow(std::atoi(argv[1]), argv[2]);
+  out = std::atoi(argv[1]);
+  RunKeyEchoWindow(argv[2], withoutBox);
 }

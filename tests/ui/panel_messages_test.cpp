@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "headless_panel.h"
 #include "ui/code_pages.h"
+#include "ui/language.h"
+#include "ui/menu_drawing.h"
+#include "ui/menu_items.h"
 #include "ui/platform/raster_state.h"
 #include "ui/platform/software_raster.h"
+#include "ui/trilingual_text.h"
 
 namespace {
 
@@ -118,6 +124,45 @@ TEST_F(PanelMessages, MessageWaitsForOneKeyAndReturnsIt) {
   EXPECT_EQ(ui::RememberPanelLines()[1], ui::PressAnyKeyText());
   EXPECT_EQ(ui::ShowMessageAndWait("Again"), 0);  // an extended key, read whole
   EXPECT_EQ(platform::ReadKey(), 'z');
+}
+
+// The window's close question where the window system shows no message box.
+TEST_F(PanelMessages, CloseQuestionOnThePanelEndsOnlyOnYesAndGivesTheMenuBack) {
+  ui::SetMenuItem(0, "Menu");
+  ui::SetMenuItem(1, "First item");
+  ui::TheMenuState().itemCount = 1;
+  ui::DrawMenu();
+  const auto panel = [] {
+    const ui::MenuLayout& l = ui::TheMenuState().layout;
+    std::vector<std::uint32_t> pixels;
+    for (int y = l.panelTop - 2; y < 768; ++y) {
+      for (int x = 0; x < 1024; ++x) pixels.push_back(ScreenPixel(x, y));
+    }
+    return pixels;
+  };
+  const std::vector<std::uint32_t> menu = panel();
+  const struct {
+    int language;
+    const char* keys;
+    bool close;
+    const char* question;  // UTF-8
+  } cases[] = {
+      {ui::kRussian, "y", true, " Закончить работу? (Y/N)"},
+      {ui::kEnglish, "Y", true, " End the program? (Y/N)"},
+      {ui::kPolish, "n", false, " Zako~nczy~c prac~e? (Y/N)"},
+      {ui::kEnglish, "{Esc}", false, " End the program? (Y/N)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    ui::Language() = c.language;
+    Keys(std::string(c.keys) + "x");
+    EXPECT_EQ(ui::AskCloseOnPanel(), c.close);
+    EXPECT_EQ(ui::Cp866ToUtf8(ui::SelectLanguageField(ui::RememberPanelLines()[0])), c.question);
+    EXPECT_EQ(platform::ReadKey(), 'x');  // one answer key taken
+    if (!c.close) {
+      EXPECT_EQ(panel(), menu);
+    }
+  }
 }
 
 TEST(PanelMessagesDeathTest, LineOutsideThePanelAborts) {

@@ -56,6 +56,7 @@ struct SdlState {
   std::int64_t lastPoll = 0;
   bool (*closeFallback)() = nullptr;
   ScreenPoint screenSize;  // of the screen image, as the window last gave it
+  CloseBoxProc closeBox = nullptr;  // nullptr: SDL's message box
 };
 
 SdlState sdl;
@@ -74,7 +75,9 @@ ScreenPoint ResizeScreenToWindow() {
   return size;
 }
 
-bool AskClose() {
+// The close question in SDL's message box; false when it cannot be shown (the
+// X11 box needs the X core fonts).
+bool ShowCloseBox(bool& yes) {
   const SDL_MessageBoxButtonData buttons[] = {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
@@ -87,13 +90,19 @@ bool AskClose() {
                                buttons,
                                nullptr};
   int answer = 0;
-  if (SDL_ShowMessageBox(&box, &answer) < 0) {
-    return sdl.closeFallback != nullptr && sdl.closeFallback();
-  }
+  if (SDL_ShowMessageBox(&box, &answer) < 0) return false;
+  yes = answer == 1;
+  return true;
+}
+
+bool AskClose() {
+  bool yes = false;
+  const bool shown = sdl.closeBox != nullptr ? sdl.closeBox(yes) : ShowCloseBox(yes);
+  if (!shown) return sdl.closeFallback != nullptr && sdl.closeFallback();
   // Without a window manager keys typed at the box reach the main window.
   SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
   Raster().screen.MarkAllDirty();
-  return answer == 1;
+  return yes;
 }
 
 void HandleInput(const SDL_Event& event) {
@@ -358,5 +367,7 @@ void PresentScreen() {
 }
 
 void SetCloseQuestionFallback(bool (*ask)()) { sdl.closeFallback = ask; }
+
+void SetCloseQuestionBox(CloseBoxProc show) { sdl.closeBox = show; }
 
 }  // namespace platform

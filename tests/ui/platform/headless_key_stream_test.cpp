@@ -2,9 +2,9 @@
 // KeyPressed, the mouse state of pointer tokens, screenshots, and the end of
 // the script as a confirmed close.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -86,7 +86,8 @@ TEST_F(HeadlessKeyStreamTest, KeyPressedSeesScriptKeysButNotPastAShot) {
 }
 
 TEST_F(HeadlessKeyStreamTest, ShotWritesTheScreenImageWhenTheStreamReachesIt) {
-  const std::string file = ::testing::TempDir() + "kelmira_shot_" + std::to_string(getpid()) + ".png";
+  const std::string file =
+      ::testing::TempDir() + "kelmira_shot_" + std::to_string(getpid()) + ".png";
   std::filesystem::remove(file);
   Load("a{Shot " + file + "}b");
   EXPECT_EQ(ReadKey(), 'a');
@@ -112,9 +113,16 @@ TEST_F(HeadlessKeyStreamTest, CloseNoIsIgnoredAndTheStreamGoesOn) {
   EXPECT_EQ(ReadKey(), 'z');
 }
 
-TEST_F(HeadlessKeyStreamTest, DelayReturnsAtOnce) {
-  Delay(100000);
-  SUCCEED();
+TEST_F(HeadlessKeyStreamTest, DelayReturnsAtOnceAndLeavesTheKeysWaiting) {
+  // Scripts run at full speed: a pause of a minute takes no time, and it
+  // neither reads nor drops the keys waiting behind it.
+  Load("a");
+  const auto start = std::chrono::steady_clock::now();
+  Delay(60000);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(elapsed, std::chrono::seconds(5));
+  EXPECT_TRUE(KeyPressed());
+  EXPECT_EQ(ReadKey(), 'a');
 }
 
 using HeadlessKeyStreamDeathTest = HeadlessKeyStreamTest;

@@ -2,7 +2,6 @@
 // xdotool arrive as the right key bytes and mouse state, the window shows
 // the screen image, and the close question keeps or ends the program.
 #include <gtest/gtest.h>
-
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -50,7 +49,7 @@ class SdlWindowTest : public ::testing::Test {
     if (child_ == 0) {
       close(fds[0]);
       execl(KELMIRA_KEY_ECHO_WINDOW, KELMIRA_KEY_ECHO_WINDOW, fd.c_str(), display.c_str(),
-            static_cast<char*>(nullptr));
+            withoutBox_ ? "nobox" : static_cast<char*>(nullptr), static_cast<char*>(nullptr));
       _exit(127);
     }
     close(fds[1]);
@@ -158,6 +157,25 @@ class SdlWindowTest : public ::testing::Test {
 
   const std::string& Display() const { return server_.Display(); }
 
+  // The window process ends within a few seconds, with exit status 0.
+  void ExpectEndWithStatusZero() {
+    int status = -1;
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < deadline) {
+      if (waitpid(child_, &status, WNOHANG) == child_) {
+        child_ = -1;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(child_, -1) << "the program did not end after yes";
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+  }
+
+  // Set before SetUp: the window system's box for the close question cannot
+  // be shown in the window process.
+  bool withoutBox_ = false;
   XvfbServer server_;
   pid_t child_ = -1;
   int from_ = -1;
@@ -166,18 +184,18 @@ class SdlWindowTest : public ::testing::Test {
 };
 
 TEST_F(SdlWindowTest, TypedKeysArriveAsKeyBytes) {
-  Xdo({"key", "--delay", "20", "Left", "ctrl+Left", "shift+Left", "ctrl+shift+Left", "Next",
-       "Home", "ctrl+End", "Return", "Escape", "ctrl+z", "Delete", "F1", "BackSpace", "Tab",
-       "Insert"});
+  Xdo({"key", "--delay", "20", "Left", "ctrl+Left", "shift+Left", "ctrl+shift+Left", "Next", "Home",
+       "ctrl+End", "Return", "Escape", "ctrl+z", "Delete", "F1", "BackSpace", "Tab", "Insert"});
   Xdo({"type", "--delay", "20", "aZ 7"});
   EXPECT_EQ(Keys(EventsUntilMarker()),
-            (std::vector<int>{0, 75, 0, 115, 0, 155, 0, 81, 0, 71, 0, 117, 13, 27, 26, 0, 83, 8, 9,
-                              'a', 'Z', ' ', '7'}));
+            (std::vector<int>{0,  75, 0,  115, 0,  155, 0, 81,  0,   71,  0,  117,
+                              13, 27, 26, 0,   83, 8,   9, 'a', 'Z', ' ', '7'}));
 }
 
-TEST_F(SdlWindowTest, KeyTypedWhileAPictureIsDrawnIsSeenBetweenItsFaces) {
-  // The window system's queue is read only now and then while polling; a
-  // key typed meanwhile must still be seen.
+TEST_F(SdlWindowTest, KeyTypedWhileTheProgramPollsForKeysIsSeenByThePoll) {
+  // The window system's queue is read only now and then while polling, as a
+  // picture being drawn polls between its faces; a key typed meanwhile must
+  // still be seen. (That a waiting key stops a picture is shown headless.)
   Xdo({"type", "?"});
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   Xdo({"type", "x"});
@@ -189,7 +207,8 @@ TEST_F(SdlWindowTest, RussianLayoutTypesCodePage866AndKeepsCtrlLetters) {
   // depends on xdotool's temporary key remapping.
   const CommandResult layout = RunCommand({"setxkbmap", "ru"}, Display(), 15000);
   if (layout.status != 0) GTEST_SKIP() << "setxkbmap cannot switch layouts: " << layout.output;
-  Xdo({"key", "--delay", "20", "Cyrillic_zhe", "Cyrillic_YA", "ctrl+Cyrillic_ya", "ctrl+Cyrillic_ef"});
+  Xdo({"key", "--delay", "20", "Cyrillic_zhe", "Cyrillic_YA", "ctrl+Cyrillic_ya",
+       "ctrl+Cyrillic_ef"});
   EXPECT_EQ(Keys(EventsUntilMarker("space", ' ')), (std::vector<int>{166, 159, 26, 1}));
 }
 
@@ -212,7 +231,8 @@ TEST_F(SdlWindowTest, MouseButtonsAndWheelGiveKeysAndMouseState) {
 }
 
 TEST_F(SdlWindowTest, WindowShowsTheScreenImage) {
-  const std::string shot = ::testing::TempDir() + "kelmira_root_" + std::to_string(getpid()) + ".png";
+  const std::string shot =
+      ::testing::TempDir() + "kelmira_root_" + std::to_string(getpid()) + ".png";
   const CommandResult result = RunCommand({"import", "-window", "root", shot}, Display(), 20000);
   ASSERT_EQ(result.status, 0) << result.output;
   const RgbImage image = ReadPng(shot);
@@ -241,18 +261,29 @@ TEST_F(SdlWindowTest, CloseQuestionAnsweredNoKeepsTheProgramAndYesEndsIt) {
   ASSERT_FALSE(box.empty());
   Xdo({"windowfocus", "--sync", box});
   Xdo({"key", "Return"});
-  int status = -1;
-  const auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (Clock::now() < deadline) {
-    if (waitpid(child_, &status, WNOHANG) == child_) {
-      child_ = -1;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ExpectEndWithStatusZero();
+}
+
+class SdlWindowWithoutBoxTest : public SdlWindowTest {
+ protected:
+  void SetUp() override {
+    withoutBox_ = true;
+    SdlWindowTest::SetUp();
   }
-  ASSERT_EQ(child_, -1) << "the program did not end after Yes";
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+};
+
+TEST_F(SdlWindowWithoutBoxTest, CloseQuestionFallsBackWhenTheBoxCannotBeShown) {
+  // The window's close request: no box, the fallback asks; "n" keeps the
+  // program, which reads on, and "y" ends it.
+  Xdo({"key", "exclam"});
+  EXPECT_EQ(ReadLine(10000), "fallback");
+  Xdo({"type", "n"});
+  Xdo({"type", "k"});
+  EXPECT_EQ(Keys(EventsUntilMarker()), (std::vector<int>{'k'}));
+  Xdo({"key", "exclam"});
+  EXPECT_EQ(ReadLine(10000), "fallback");
+  Xdo({"type", "y"});
+  ExpectEndWithStatusZero();
 }
 
 }  // namespace
