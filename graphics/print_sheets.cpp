@@ -11,6 +11,7 @@
 #include "graphics/printer_state.h"
 #include "graphics/redraw.h"
 #include "ui/code_pages.h"
+#include "ui/message_text.h"
 #include "ui/panel_messages.h"
 
 namespace graphics {
@@ -26,8 +27,9 @@ void ReportRefusedJob(int column, int row, const std::string& reason) {
   static const std::string heading = ui::ToCp866(
       " *** Принтер не принял лист;*** The printer refused a sheet;"
       "*** Drukarka nie przyj~e~la strony");
-  ui::ShowFailureAndWait(heading,
-                         std::to_string(column) + "," + std::to_string(row) + ": " + reason);
+  // The printer's reason, as it gives it, the same in every language.
+  const std::string detail = std::to_string(column) + "," + std::to_string(row) + ": " + reason;
+  ui::ShowFailureAndWait(heading, ui::MessageText::Verbatim(ui::ToCp866(detail)).Trilingual());
 }
 
 }  // namespace
