@@ -6,6 +6,7 @@
 
 #include "drawings/cutting_plan_drawing.h"
 #include "drawings/output_submenu.h"
+#include "drawings/sheet_print_presets.h"
 #include "drawings/sheet_scale.h"
 #include "drawings/sheet_state.h"
 #include "drawings/sheet_view.h"
@@ -99,6 +100,7 @@ ui::MenuNext AskCourseRange(unsigned char&) {
 ui::MenuNext Output(unsigned char& key) {
   float& planScale = model::TheOutputSettings().PlanScale;
   SheetScale() = planScale;
+  PresetPlanPrinting();
   OutputSubmenu(MenuTitle(), SheetScale(), key);
   planScale = SheetScale();
   return ui::MenuNext::kTakeKey;

@@ -6,6 +6,7 @@
 
 #include "drawings/log_table_layout.h"
 #include "drawings/output_submenu.h"
+#include "drawings/sheet_print_presets.h"
 #include "drawings/sheet_scale.h"
 #include "drawings/sheet_state.h"
 #include "drawings/sheet_view.h"
@@ -59,6 +60,7 @@ ui::MenuNext SetScale(unsigned char&) {
 }
 
 ui::MenuNext Output(unsigned char& key) {
+  PresetTablePrinting();
   OutputSubmenu(Title().text, SheetScale(), key);
   return ui::MenuNext::kTakeKey;
 }

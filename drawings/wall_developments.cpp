@@ -7,6 +7,7 @@
 #include "drawings/development_extent.h"
 #include "drawings/labels.h"
 #include "drawings/output_submenu.h"
+#include "drawings/sheet_print_presets.h"
 #include "drawings/sheet_scale.h"
 #include "drawings/sheet_state.h"
 #include "drawings/sheet_text.h"
@@ -105,6 +106,7 @@ ui::MenuNext SetScale(unsigned char&) {
 
 ui::MenuNext Output(unsigned char& key) {
   float& scale = model::TheOutputSettings().DevScale;
+  PresetTablePrinting();
   // The page's scale is DevScale: every drawing copies it to SheetScale.
   OutputSubmenu(MenuTitle(), scale, key);
   SheetScale() = scale;

@@ -1,21 +1,29 @@
 // The sheet commands reached from the main menu: the blank count of item 9
 // after a cutting plan, the plan's menu figures and its refused blank length,
 // a development wall number outside the walls refused with nothing changed,
-// and a .TBB name that cannot be written reported in the panel.
+// a .TBB name that cannot be written reported in the panel, and the printing
+// page each command sets before its output submenu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "drawings/cutting_plan.h"
 #include "drawings/log_tables.h"
+#include "drawings/print_items.h"
 #include "drawings/sheet_state.h"
 #include "drawings/wall_developments.h"
+#include "graphics/printer_state.h"
+#include "graphics/sheet_print_command.h"
 #include "model/main_menu.h"
 #include "model/menu_fixture.h"
 #include "model/output_settings.h"
 #include "model/project.h"
 #include "model/startup.h"
 #include "support/temp_directory.h"
+#include "tests/graphics/recording_printer.h"
 #include "ui/code_pages.h"
 #include "ui/language.h"
 #include "ui/menu_state.h"
@@ -23,6 +31,8 @@
 namespace {
 
 using kelmira::test_support::MenuTest;
+using kelmira::test_support::RecordedJob;
+using kelmira::test_support::RecordingPrinter;
 using kelmira::test_support::TempDirectory;
 
 class SheetMenus : public MenuTest {
@@ -31,8 +41,12 @@ class SheetMenus : public MenuTest {
     MenuTest::SetUp();
     drawings::ResetSheetState();
     model::TheOutputSettings() = model::OutputSettings{};
+    graphics::ResetPrinterState();
   }
   void TearDown() override {
+    drawings::ResetPrintItems();
+    RecordingPrinter::Remove();
+    graphics::ResetPrinterState();
     drawings::ResetSheetState();
     model::TheOutputSettings() = model::OutputSettings{};
     MenuTest::TearDown();
@@ -139,6 +153,112 @@ TEST_F(SheetMenus, UnwritableLogPositionFileIsReported) {
   EXPECT_EQ(PanelLine(0), "Plik nie zosta~l zapisany:");
   EXPECT_NE(ui::TheMenuState().panelLines[1].find("missing/DOMEK.TBB"), std::string::npos);
   EXPECT_EQ(dir.Listing(), "");
+}
+
+// The printer as the output submenu's print item finds it.
+struct PrintingPage {
+  graphics::SheetDimensions sheet;
+  int orientation = -1;
+};
+PrintingPage printedWith;
+
+void RecordPrintingPage() {
+  const graphics::PrinterState& printer = graphics::ThePrinterState();
+  printedWith = {printer.SheetSize, printer.PrintOrientation};
+}
+
+// Each command's print item sets its page before the output submenu: the
+// tables and the developments 210 x 297 with the drawing's X along the sheet
+// length, the plan only the orientation (X along the printer width). After
+// printing the orientation is 0 again and the sheet size stays.
+TEST_F(SheetMenus, PrintItemsPresetThePrintingPage) {
+  using Command = void (*)(unsigned char&);
+  struct Case {
+    const char* name;
+    Command command;
+    int orientationBefore;
+    graphics::SheetDimensions expectedSheet;
+    int expectedOrientation;
+  };
+  const Case cases[] = {
+      {"log tables", drawings::LogTablesCommand, 0, {210.0f, 297.0f}, 1},
+      {"wall developments", drawings::WallDevelopmentsCommand, 0, {210.0f, 297.0f}, 1},
+      {"cutting plan", drawings::CuttingPlanCommand, 1, {150.0f, 200.0f}, 0},
+  };
+  drawings::SheetPrintItem = RecordPrintingPage;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    graphics::PrinterState& printer = graphics::ThePrinterState();
+    printer.SheetSize = {150.0f, 200.0f};
+    printer.PrintOrientation = c.orientationBefore;
+    printedWith = {};
+    // Item 3 opens the output submenu, its item 1 prints; Escape leaves the
+    // submenu, a second the command.
+    Keys("31{Esc}{Esc}");
+    unsigned char key = 0;
+    c.command(key);
+    EXPECT_TRUE(AllKeysRead());
+    EXPECT_EQ(key, 27);
+    EXPECT_EQ(printedWith.sheet.width, c.expectedSheet.width);
+    EXPECT_EQ(printedWith.sheet.length, c.expectedSheet.length);
+    EXPECT_EQ(printedWith.orientation, c.expectedOrientation);
+    EXPECT_EQ(printer.PrintOrientation, 0);
+    EXPECT_EQ(printer.SheetSize.width, c.expectedSheet.width);
+    EXPECT_EQ(printer.SheetSize.length, c.expectedSheet.length);
+  }
+}
+
+// The longest line of a job inside its clip rectangle, along paper x and
+// along paper y (dots).
+struct LongestLines {
+  int alongX = 0;
+  int alongY = 0;
+};
+LongestLines Longest(const RecordedJob& job) {
+  LongestLines longest;
+  const auto inside = [&job](const kelmira::test_support::DotOp& p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= job.clipWidth && p.y <= job.clipHeight;
+  };
+  for (std::size_t k = 1; k < job.ops.size(); ++k) {
+    const auto& a = job.ops[k - 1];
+    const auto& b = job.ops[k];
+    if (b.move || !inside(a) || !inside(b)) continue;
+    if (a.y == b.y) longest.alongX = std::max(longest.alongX, std::abs(b.x - a.x));
+    if (a.x == b.x) longest.alongY = std::max(longest.alongY, std::abs(b.y - a.y));
+  }
+  return longest;
+}
+
+// The log tables printed through their menu on a printer whose printable
+// area (200 x 287 mm) is smaller than the preset page: every job is clipped
+// to 210 x 297 mm, one job per table sheet, and each table sheet lies along
+// the paper's length (its 270 mm frame lines run down the page).
+TEST_F(SheetMenus, LogTablesPrintOneTableSheetPerJob) {
+  RecordingPrinter::Install(4724, 6780, 600);
+  drawings::SheetPrintItem = graphics::SheetPrintCommand;
+  // Output submenu, print, "9" in the dialog (the thickness screen is the
+  // kernel's silent default here); then Escape out of the submenu and out of
+  // the tables.
+  Keys("319{Esc}{Esc}");
+  unsigned char key = 0;
+  drawings::LogTablesCommand(key);
+  EXPECT_TRUE(AllKeysRead());
+  EXPECT_EQ(key, 27);
+  const int sheets = drawings::TheSheetState().SheetCount;
+  ASSERT_GT(sheets, 1);
+  const std::vector<RecordedJob>& jobs = RecordingPrinter::Jobs();
+  ASSERT_EQ(static_cast<int>(jobs.size()), sheets);
+  constexpr double kDotsPerMm = 600.0 / 25.4;
+  for (std::size_t k = 0; k < jobs.size(); ++k) {
+    SCOPED_TRACE(testing::Message() << "job " << k + 1);
+    EXPECT_EQ(jobs[k].name, "Prelix");
+    EXPECT_TRUE(jobs[k].ended);
+    EXPECT_EQ(jobs[k].clipWidth, 4961);
+    EXPECT_EQ(jobs[k].clipHeight, 7016);
+    const LongestLines longest = Longest(jobs[k]);
+    EXPECT_NEAR(longest.alongY, 270.0 * kDotsPerMm, 2.0);
+    EXPECT_NEAR(longest.alongX, 170.0 * kDotsPerMm, 2.0);
+  }
 }
 
 }  // namespace
