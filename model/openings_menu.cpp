@@ -1,17 +1,113 @@
-// Placeholder of OpeningsMenu; see openings_menu.h.
+// The openings menu; see openings_menu.h.
 #include "model/openings_menu.h"
 
+#include <array>
 #include <string>
 
+#include "graphics/pens.h"
+#include "model/edit_refresh.h"
+#include "model/menus/opening_editor.h"
+#include "model/menus/opening_placing.h"
+#include "model/menus/opening_types_editor.h"
+#include "model/opening_edits.h"
+#include "model/pick_object.h"
+#include "model/project.h"
 #include "ui/code_pages.h"
-#include "ui/placeholder_menu.h"
+#include "ui/key_codes.h"
+#include "ui/menu_table.h"
+#include "ui/panel_messages.h"
 
 namespace model {
 
+namespace {
+
+struct Texts {
+  std::string change =
+      ui::ToCp866(" Изменить положение проема; Change an opening; Zmie~n po~lo~zenie otworu");
+  std::string remove = ui::ToCp866(" Удалить проем; Delete an opening; Usu~n otwo~or");
+  std::string removeAsk =
+      ui::ToCp866(" Удалить проем? (Y/N); Delete the opening? (Y/N); Usu~n otwo~or? (Y/N)");
+};
+
+const Texts& TheTexts() {
+  static const Texts texts;
+  return texts;
+}
+
+bool IsReturnKey(unsigned char key) {
+  return key == ui::kEnter || key == ui::kEscape || key == '[' || key == ']';
+}
+
+ui::MenuNext Typed(unsigned char&) {
+  PlaceTypedOpenings();
+  return ui::MenuNext::kShowAgain;
+}
+
+template <int Kind>
+ui::MenuNext ByCorners(unsigned char&) {
+  PlaceCornerOpenings(Kind);
+  return ui::MenuNext::kShowAgain;
+}
+
+ui::MenuNext LogSplits(unsigned char&) {
+  PlaceLogSplits();
+  return ui::MenuNext::kShowAgain;
+}
+
+ui::MenuNext Change(unsigned char& key) {
+  ui::ShowStatusLine(0, TheTexts().change);
+  const int number = PickOf(kPickOpening, key);
+  if (number <= 0) return ui::MenuNext::kShowAgain;
+  OpeningEditor(number, key);
+  RegenerateAndRedraw();
+  return IsReturnKey(key) ? ui::MenuNext::kShowAgain : ui::MenuNext::kLeave;
+}
+
+ui::MenuNext Delete(unsigned char& key) {
+  ui::ShowStatusLine(0, TheTexts().remove);
+  const int number = PickOf(kPickOpening, key);
+  if (number <= 0) return ui::MenuNext::kShowAgain;
+  if (!ui::AskYesNo(0, TheTexts().removeAsk)) return ui::MenuNext::kShowAgain;
+  const WallMember m = WallMemberOfNumber(number);
+  RemoveOpening(TheProject(), m.wall, m.index);
+  RegenerateAndRedraw();
+  return ui::MenuNext::kShowAgain;
+}
+
+ui::MenuNext Types(unsigned char& key) {
+  OpeningTypesEditor(key);
+  RegenerateAndRedraw();
+  return IsReturnKey(key) ? ui::MenuNext::kShowAgain : ui::MenuNext::kLeave;
+}
+
+const std::array<ui::MenuRow, 7>& Rows() {
+  static const std::array<ui::MenuRow, 7> rows = {{
+      {.key = '1', .text = ui::ToCp866("Создать;Create;Wykonaj"), .action = Typed},
+      {.key = '2', .text = ui::ToCp866("Изменить;Change;Zmie~n"), .action = Change},
+      {.key = '3', .text = ui::ToCp866("Удалить;Delete;Usu~n"), .action = Delete},
+      {.key = '4',
+       .text = ui::ToCp866("Таблица проемов;Opening types;Tablica otwor~ow"),
+       .action = Types},
+      {.key = '5',
+       .text = ui::ToCp866("Свободный проем;Free opening;Dowolny otw~or"),
+       .action = ByCorners<kFreeOpening>},
+      {.key = '6',
+       .text = ui::ToCp866("Фигурный проем;Figured opening;Otw~or kszta~ltowy"),
+       .action = ByCorners<kFiguredOpening>},
+      {.key = '7',
+       .text = ui::ToCp866("Разрез бревна;Log split;Dzielenie d~lugich bali"),
+       .action = LogSplits},
+  }};
+  return rows;
+}
+
+}  // namespace
+
 void OpeningsMenu(unsigned char& key) {
-  static const std::string title = ui::ToCp866(
-      "Проемы: пока недоступно;Doors/Windows: not available yet;Otwory: jeszcze niedost~epne");
-  ui::PlaceholderMenu(title, key);
+  graphics::TheDrawingSettings().fillMode = 0;
+  static const ui::MenuTitle title{.text = ui::ToCp866("Проемы;Openings;Otw~or")};
+  key = 0;
+  ui::RunMenu(title, Rows(), key);
 }
 
 }  // namespace model

@@ -1,6 +1,6 @@
-// The openings menu: typed, free and figured openings, log splits and opening types. Not built yet:
-// a placeholder that names the group in the panel and hands back the key that left it, so the main
-// menu's dispatch and hot keys work meanwhile.
+// The openings menu: typed, free and figured openings and log splits placed
+// in a wall's elevation, the opening editor, deleting openings and the table
+// of opening types.
 #pragma once
 
 namespace model {
