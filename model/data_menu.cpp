@@ -7,6 +7,8 @@
 #include "drawings/labels.h"
 #include "model/axis_numbering.h"
 #include "model/edit_refresh.h"
+#include "model/menus/beam_editor.h"
+#include "model/menus/dowel_editor.h"
 #include "model/pick_object.h"
 #include "model/project.h"
 #include "model/wall_editor.h"
@@ -187,6 +189,12 @@ void DataMenu(unsigned char& key) {
         break;
       case kPickWall:
         WallEditor(number, key);
+        break;
+      case kPickDowel:
+        DowelEditor(number, key);
+        break;
+      case kPickBeam:
+        BeamEditor(number, key);
         break;
       default:
         NotYetAvailable();

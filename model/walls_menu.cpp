@@ -8,6 +8,8 @@
 #include "graphics/pens.h"
 #include "model/axis_numbering.h"
 #include "model/edit_refresh.h"
+#include "model/menus/beams_menu.h"
+#include "model/menus/dowels_menu.h"
 #include "model/pick_object.h"
 #include "model/project.h"
 #include "model/table_additions.h"
@@ -19,7 +21,6 @@
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"
 #include "ui/panel_messages.h"
-#include "ui/placeholder_menu.h"
 
 namespace model {
 
@@ -47,7 +48,6 @@ struct Texts {
   std::string remove = ui::ToCp866(" Удалить стену; Delete a wall; Usu~n ~scian~e");
   std::string removeAsk =
       ui::ToCp866(" Удалить стену? (Y/N); Delete the wall? (Y/N); Usu~n ~scian~e? (Y/N)");
-  std::string notYet = ui::ToCp866(" Пока недоступно; Not available yet; Jeszcze niedost~epne");
 };
 
 const Texts& TheTexts() {
@@ -132,9 +132,12 @@ ui::MenuNext DeleteWall(unsigned char& key) {
   return ui::MenuNext::kShowAgain;
 }
 
-ui::MenuNext NotYetAvailable(unsigned char&) {
-  ui::PlaceholderMessage(TheTexts().notYet);
-  return ui::MenuNext::kShowAgain;
+// The dowels and beams submenus hand back the key that left them: the usual
+// ways back show the walls menu again, any other key leaves it.
+template <void (*Submenu)(unsigned char&)>
+ui::MenuNext OpenPartOfWalls(unsigned char& key) {
+  Submenu(key);
+  return IsReturnKey(key) ? ui::MenuNext::kShowAgain : ui::MenuNext::kLeave;
 }
 
 // --- the project options ---------------------------------------------------
@@ -188,8 +191,10 @@ const std::array<ui::MenuRow, 9>& Rows() {
       {.key = '1', .text = ui::ToCp866("Создать;Create;Wykonaj"), .action = CreateWalls},
       {.key = '2', .text = ui::ToCp866("Изменить;Change;Zmie~n"), .action = ChangeWall},
       {.key = '3', .text = ui::ToCp866("Удалить;Delete;Usu~n"), .action = DeleteWall},
-      {.key = '4', .text = ui::ToCp866("Балка;Beam;Belka"), .action = NotYetAvailable},
-      {.key = '5', .text = ui::ToCp866("Нагель;Dowel;Tybel"), .action = NotYetAvailable},
+      {.key = '4', .text = ui::ToCp866("Балка;Beam;Belka"), .action = OpenPartOfWalls<BeamsMenu>},
+      {.key = '5',
+       .text = ui::ToCp866("Нагель;Dowel;Tybel"),
+       .action = OpenPartOfWalls<DowelsMenu>},
       {.key = '6',
        .action = SwitchOption<[](ProjectSettings& s) { s.lowerFamily = 3 - s.lowerFamily; }>,
        .fill = FillLowerFamily},

@@ -133,13 +133,6 @@ TEST_F(WallsMenuTest, ProjectOptionsSwitchAndTwoSwitchesRestoreThem) {
   EXPECT_EQ(p.settings.notchMode, 0);
 }
 
-TEST_F(WallsMenuTest, DowelsAndBeamsAreNotYetThere) {
-  model::Project& p = model::TheProject();
-  // Each says so and waits for a key, then the menu shows again.
-  Run(model::WallsMenu, "4 5 {Esc}");
-  EXPECT_EQ(p.nBeams, 0);
-}
-
 // A wall with tiers of courses 1–10 and 11–14, edited with the editor.
 class WallEditorTest : public WallsMenuTest {
  protected:
