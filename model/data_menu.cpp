@@ -9,6 +9,7 @@
 #include "model/edit_refresh.h"
 #include "model/menus/beam_editor.h"
 #include "model/menus/dowel_editor.h"
+#include "model/menus/opening_editor.h"
 #include "model/pick_object.h"
 #include "model/project.h"
 #include "model/wall_editor.h"
@@ -189,6 +190,9 @@ void DataMenu(unsigned char& key) {
         break;
       case kPickWall:
         WallEditor(number, key);
+        break;
+      case kPickOpening:
+        OpeningEditor(number, key);
         break;
       case kPickDowel:
         DowelEditor(number, key);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/plan_fixture.h"
+#include "model/table_additions.h"
 #include "ui/menu_state.h"
 
 namespace {
@@ -63,6 +64,20 @@ TEST_F(DataMenuTest, LogShowsItsValuesAndAnyKeyPicksAgainOrLeaves) {
   EXPECT_EQ(value(7), 1.0f);
   EXPECT_EQ(value(1), p.walls[1].sectionWidth);
   EXPECT_EQ(value(4), 600.0f);
+}
+
+TEST_F(DataMenuTest, OpeningOpensItsEditor) {
+  model::Project& p = model::TheProject();
+  // A window of 100 × 100 at 200 along the wall on X axis 2.
+  model::AddOpeningType(p, 100.0f, 100.0f, "Okno");
+  model::AddOpening(p, 1, {.offset = 200.0f, .sillHeight = 50.0f, .openingKind = 1});
+  model::GenerateLogs(p);
+  CursorAt(600.0f, 250.0f);
+  // Its sill typed over in the editor; Esc picks again, Esc leaves.
+  EXPECT_EQ(Run(model::DataMenu, "Q980{Enter}{Esc}{Esc}"), 27);
+  ASSERT_FALSE(shownMenus.empty());
+  EXPECT_EQ(shownMenus[0].rfind("Otw~or", 0), 0u) << shownMenus[0];
+  EXPECT_EQ(p.walls[1].openings[1].sillHeight, 80.0f);
 }
 
 TEST_F(DataMenuTest, EscAtThePickReturnsToTheCaller) {

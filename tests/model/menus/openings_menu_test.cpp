@@ -18,6 +18,9 @@
 #include "model/plan_fixture.h"
 #include "model/table_additions.h"
 #include "ui/code_pages.h"
+#include "ui/language.h"
+#include "ui/menu_state.h"
+#include "ui/trilingual_text.h"
 
 namespace {
 
@@ -280,6 +283,15 @@ TEST_F(OpeningsMenuTest, AFullWallRefusesAnotherOpeningWithAMessage) {
     EXPECT_EQ(Run(model::OpeningsMenu, keys), 27) << keys;
     EXPECT_EQ(Wall1().nOpenings, model::kMaxOpenings);
   }
+}
+
+TEST_F(OpeningsMenuTest, EnglishUsersSeeEnglishTexts) {
+  ui::Language() = ui::kEnglish;
+  EXPECT_EQ(Run(model::OpeningsMenu, "1{Esc}{Esc}"), 27);
+  ASSERT_FALSE(shownMenus.empty());
+  EXPECT_EQ(shownMenus[0], "Openings");
+  EXPECT_EQ(ui::Cp866ToUtf8(ui::SelectLanguageField(ui::TheMenuState().items[7].text)),
+            "Log split");
 }
 
 }  // namespace
