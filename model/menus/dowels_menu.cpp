@@ -7,6 +7,7 @@
 #include "graphics/view_state.h"
 #include "model/dowel_edits.h"
 #include "model/edit_refresh.h"
+#include "model/menus/placement_marker.h"
 #include "model/menus/plane_cursor_step.h"
 #include "model/menus/wall_plane.h"
 #include "model/pick_object.h"
@@ -88,9 +89,14 @@ bool CreateAroundBasePoint(int w, unsigned char& key) {
   const PickedPoint base = PickPoint(TheTexts().basePoint, key);
   if (base.status < 0) return false;
   AskPlaneCursorStep(base.x, base.y, base.z);
+  PlacementMarker& marker = ThePlacementMarker();
+  marker.basePoint = {base.x, base.y, base.z};
   for (;;) {
     if (WallIsFull(w)) return false;
+    // The base point stays marked while the first point is sought.
+    marker.shape = MarkerShape::kBasePoint;
     const PickedPoint p1 = PickPoint(TheTexts().start, key);
+    marker.shape = MarkerShape::kPlain;
     if (p1.status < 0) return true;
     const PickedPoint p2 = PickPoint(TheTexts().end, key);
     if (p2.status < 0) return true;
@@ -106,7 +112,10 @@ ui::MenuNext CreateDowels(unsigned char& key) {
   const int w = PickOf(kPickWall, key);
   if (w <= 0 || WallIsFull(w)) return ui::MenuNext::kShowAgain;
   if (!EnterWallPlane(w)) return ui::MenuNext::kShowAgain;
-  while (CreateAroundBasePoint(w, key)) {
+  {
+    const ScopedPlacementMarker marker;
+    while (CreateAroundBasePoint(w, key)) {
+    }
   }
   LeavePlane();
   return ui::MenuNext::kShowAgain;
