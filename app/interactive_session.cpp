@@ -11,7 +11,11 @@
 #include "graphics/graphics_kernel.h"
 #include "graphics/pens.h"
 #include "graphics/print_command.h"
+#include "graphics/redraw.h"
+#include "graphics/screen_setup.h"
 #include "graphics/sheet_print_command.h"
+#include "graphics/splash_screen.h"
+#include "graphics/title_picture.h"
 #include "graphics/view_control.h"
 #include "graphics/view_hooks.h"
 #include "graphics/view_state.h"
@@ -20,6 +24,7 @@
 #include "model/main_menu.h"
 #include "model/startup.h"
 #include "ui/code_pages.h"
+#include "ui/manual.h"
 #include "ui/menu_layout.h"
 #include "ui/message_text.h"
 #include "ui/panel_messages.h"
@@ -41,6 +46,7 @@ void OpenWindowAndLayers() {
   ui::ComputeMenuLayout();
   graphics::ComputeScreenAreas();
   graphics::InitViewControl();
+  graphics::InitScreen();
   graphics::KernelMessage = ui::ShowMessageLine;
   graphics::PenThicknessScreen = ui::PenThicknessScreen;
   drawings::ExportPrintCommand = graphics::PrintCommand;
@@ -48,8 +54,14 @@ void OpenWindowAndLayers() {
   platform::SetCloseQuestionFallback(ui::AskCloseOnPanel);
 }
 
+void SetManualFile() { ui::TheManualSettings().fileName = ui::kManualFileName; }
+
+// The title picture is drawn once, the splash over it, then the description.
 void ShowTitleScreens() {
   ui::ProgramDescription() = model::ShowInformation;
+  graphics::WID_RIS = graphics::DrawTitlePicture;
+  graphics::Redraw();
+  graphics::ShowStartupSplash();
   model::ShowStartupInformation();
 }
 
@@ -91,6 +103,7 @@ void TellRefusedProject(const model::StartupResult& result) {
 int RunInteractiveProgram(const CommandLine& options) {
   if (const auto status = StartPlatform(options)) return *status;
   model::StartupSteps steps;
+  steps.setManualFile = SetManualFile;
   steps.openWindow = OpenWindowAndLayers;
   steps.showTitleScreens = ShowTitleScreens;
   steps.installHouseDrawing = drawings::InstallHouseDrawing;

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "graphics/axes_triad.h"
+#include "graphics/background_dialog.h"
 #include "graphics/grid.h"
+#include "graphics/info_menu.h"
 #include "graphics/layout_commands.h"
 #include "graphics/pens.h"
 #include "graphics/redraw.h"
@@ -21,7 +23,6 @@
 #include "ui/keyboard_layouts.h"
 #include "ui/language.h"
 #include "ui/number_entry.h"
-#include "ui/placeholder_menu.h"
 #include "ui/platform/raster_device.h"
 
 namespace graphics {
@@ -79,28 +80,24 @@ void ShiftByEighth() {
   SetShiftStep(8);
 }
 
-// Until their dialogs are built, ";" and "?" say so, as the other groups do.
+// A test may put its own dialog in place of the program's.
 void BackgroundDialog() {
-  const BackgroundDialogProc dialog = TheViewControl().backgroundDialog;
-  if (dialog == nullptr) {
-    ui::PlaceholderMessage(ui::ToCp866("Цвет фона: пока недоступно;"
-                                       "Background colour: not available yet;"
-                                       "Kolor t~la: jeszcze niedost~epny"));
-    return;
-  }
   unsigned char dialogKey = ';';
-  dialog(dialogKey);
+  const BackgroundDialogProc dialog = TheViewControl().backgroundDialog;
+  if (dialog != nullptr) {
+    dialog(dialogKey);
+  } else {
+    ChooseBackground(dialogKey);
+  }
 }
 
 void InformationMenu() {
   const ViewDialogProc menu = TheViewControl().informationMenu;
-  if (menu == nullptr) {
-    ui::PlaceholderMessage(ui::ToCp866("Информация: пока недоступно;"
-                                       "Information: not available yet;"
-                                       "Informacja: jeszcze niedost~epna"));
-    return;
+  if (menu != nullptr) {
+    menu();
+  } else {
+    ShowInfoMenu();
   }
-  menu();
   RedrawWithMenu();
 }
 

@@ -58,7 +58,7 @@ struct ViewControl {
   int markerColour = 15;
 
   // Hooks. nullptr means the default: nothing happens, except for ";" and
-  // "?", which say that their dialog is not available yet.
+  // "?", which open the background dialog and the information menu.
   BackgroundDialogProc backgroundDialog = nullptr;  // ";"
   ViewDialogProc informationMenu = nullptr;         // "?"
   ViewDialogProc exitHook = nullptr;                // Ctrl-Z

@@ -29,18 +29,31 @@ void ClearMenuPanel() {
   platform::SetColor(state.colours.textColour);
 }
 
-void ShowStatusLine(int line, std::string_view text) {
+namespace {
+
+void DrawStatusLine(int line, std::string_view shown) {
   if (line < 0 || line >= kPanelLines) {
     std::fprintf(stderr, "kelmira: panel line %d outside 0..%d\n", line, kPanelLines - 1);
     std::abort();
   }
-  MenuState& state = TheMenuState();
+  const MenuState& state = TheMenuState();
   if (line == 0) ClearMenuPanel();
   ClipToPanelLines();
   platform::SetColor(state.colours.textColour);
-  DrawPanelText(SelectLanguageField(text), 1, PanelLineBaseline(line), state.layout.charWidth);
+  DrawPanelText(shown, 1, PanelLineBaseline(line), state.layout.charWidth);
   RestoreDrawingViewport();
-  state.panelLines[static_cast<std::size_t>(line)] = std::string(text);
+}
+
+}  // namespace
+
+void ShowStatusLine(int line, std::string_view text) {
+  DrawStatusLine(line, SelectLanguageField(text));
+  TheMenuState().panelLines[static_cast<std::size_t>(line)] = std::string(text);
+}
+
+void ShowVerbatimLine(int line, std::string_view text) {
+  DrawStatusLine(line, text);
+  TheMenuState().panelLines[static_cast<std::size_t>(line)].clear();
 }
 
 PanelLineTexts RememberPanelLines() { return TheMenuState().panelLines; }

@@ -23,6 +23,12 @@ void ClearMenuPanel();
 // lines are written over what is there.
 void ShowStatusLine(int line, std::string_view text);
 
+// Writes the code page 866 `text` on panel line n as it is, in every
+// language: for texts that hold a ";" of their own. Line 0 clears the panel
+// first. The line is remembered as empty, since a trilingual text cannot hold
+// it; a dialog that shows such a line draws it again itself.
+void ShowVerbatimLine(int line, std::string_view text);
+
 // The texts last written to the four lines, and writing them back (after a
 // colour change, or when a dialog that borrowed the panel ends).
 using PanelLineTexts = std::array<std::string, kPanelLines>;

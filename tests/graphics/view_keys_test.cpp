@@ -286,31 +286,21 @@ TEST_F(ViewKeys, DialogKeysCallTheirHooks) {
   EXPECT_EQ(pictures, 1);  // "?" draws the picture and the menu again
 }
 
-TEST_F(ViewKeys, DialogKeysWithoutTheirDialogSayItIsNotAvailableYet) {
+TEST_F(ViewKeys, DialogKeysOpenTheBackgroundDialogAndTheInformationMenu) {
   graphics::TheViewControl().backgroundDialog = nullptr;
   graphics::TheViewControl().informationMenu = nullptr;
-  const struct {
-    int language;
-    const char* key;
-    const char* message;  // UTF-8, as the panel shows it
-  } cases[] = {
-      {ui::kRussian, ";", "Цвет фона: пока недоступно"},
-      {ui::kEnglish, ";", "Background colour: not available yet"},
-      {ui::kPolish, ";", "Kolor t~la: jeszcze niedost~epny"},
-      {ui::kRussian, "?", "Информация: пока недоступно"},
-      {ui::kEnglish, "?", "Information: not available yet"},
-      {ui::kPolish, "?", "Informacja: jeszcze niedost~epna"},
-  };
-  for (const auto& c : cases) {
-    ui::Language() = c.language;
-    pictures = 0;
-    Keys(std::string(c.key) + "x");
-    EXPECT_EQ(ReadViewKey(), graphics::kHandledCharacterKey) << c.key;
-    EXPECT_TRUE(AllKeysRead()) << c.key << ": the message waits for a key";
-    EXPECT_EQ(ui::Cp866ToUtf8(ui::SelectLanguageField(ui::TheMenuState().panelLines[0])),
-              c.message);
-    EXPECT_EQ(pictures, 0) << c.key;
-  }
+  // ";" then "5": the white background; the dialog redraws once.
+  Keys(";5");
+  EXPECT_EQ(ReadViewKey(), graphics::kHandledCharacterKey);
+  EXPECT_TRUE(AllKeysRead());
+  EXPECT_EQ(ui::TheMenuState().colours.panelScheme, 4);
+  EXPECT_EQ(pictures, 1);
+  // "?" then Escape: the menu's redraw and the reader's RedrawWithMenu.
+  pictures = 0;
+  Keys("?{Esc}");
+  EXPECT_EQ(ReadViewKey(), graphics::kHandledCharacterKey);
+  EXPECT_TRUE(AllKeysRead());
+  EXPECT_EQ(pictures, 2);
 }
 
 TEST_F(ViewKeys, FitTakesThePicturesExtents) {

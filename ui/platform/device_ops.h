@@ -50,6 +50,10 @@ struct DeviceOps {
   int (*ClientWidth)() = nullptr;
   int (*ClientHeight)() = nullptr;
   void (*Present)() = nullptr;
+
+  // Opens a document (UTF-8 path) with the desktop's viewer; false when the
+  // viewer could not be started.
+  bool (*OpenDocument)(const char* path) = nullptr;
 };
 
 // The table. Before a back end is bound it holds the headless defaults of a

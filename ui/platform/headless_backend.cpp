@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ui/platform/backend_common.h"
+#include "ui/platform/document_viewer.h"
 #include "ui/platform/input_state.h"
 #include "ui/platform/raster_state.h"
 #include "ui/platform/window.h"
@@ -32,6 +33,12 @@ void Drain() {
 }
 
 void Nothing() {}
+
+// Nothing is shown without a window: the path is only kept for tests.
+bool OpenDocument(const char* path) {
+  HeadlessOpenedDocument() = path;
+  return true;
+}
 
 void OpenWindow() {
   InputState& in = Input();
@@ -118,6 +125,7 @@ void FillHeadlessOps(DeviceOps& ops, int width, int height) {
   ops.ClientWidth = headless::ClientWidth;
   ops.ClientHeight = headless::ClientHeight;
   ops.Present = headless::Nothing;
+  ops.OpenDocument = headless::OpenDocument;
 }
 
 void BindHeadlessDevice(int width, int height) { FillHeadlessOps(Ops(), width, height); }

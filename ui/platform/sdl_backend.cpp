@@ -13,6 +13,7 @@
 
 #include "ui/platform/backend_common.h"
 #include "ui/platform/device_ops.h"
+#include "ui/platform/document_viewer.h"
 #include "ui/platform/input_state.h"
 #include "ui/platform/key_translation.h"
 #include "ui/platform/raster_state.h"
@@ -55,7 +56,7 @@ struct SdlState {
   std::int64_t lastPresent = 0;  // PollClock() milliseconds
   std::int64_t lastPoll = 0;
   bool (*closeFallback)() = nullptr;
-  ScreenPoint screenSize;  // of the screen image, as the window last gave it
+  ScreenPoint screenSize;           // of the screen image, as the window last gave it
   CloseBoxProc closeBox = nullptr;  // nullptr: SDL's message box
 };
 
@@ -328,6 +329,7 @@ void BindSdlDevice() {
   ops.ClientWidth = sdl_ops::ClientWidth;
   ops.ClientHeight = sdl_ops::ClientHeight;
   ops.Present = PresentScreen;
+  ops.OpenDocument = SpawnDesktopViewer;
 }
 
 void PresentScreen() {

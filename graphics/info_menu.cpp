@@ -1,0 +1,64 @@
+// The information menu; see info_menu.h.
+#include "graphics/info_menu.h"
+
+#include <string>
+
+#include "graphics/redraw.h"
+#include "ui/code_pages.h"
+#include "ui/interface_guide.h"
+#include "ui/key_summary.h"
+#include "ui/manual.h"
+#include "ui/panel_messages.h"
+#include "ui/program_description.h"
+
+namespace graphics {
+
+namespace {
+
+void ShowMenuLines() {
+  static const std::string title = ui::ToCp866("                    Информация");
+  static const std::string line1 = ui::ToCp866(" 1 Об этой программе        4 Краткая инструкция");
+  static const std::string line2 =
+      ui::ToCp866("                            5 Руководство пользователя");
+  static const std::string line3 = ui::ToCp866(" 3 Работа с программой");
+  ui::ShowStatusLine(0, title);
+  ui::ShowStatusLine(1, line1);
+  ui::ShowStatusLine(2, line2);
+  ui::ShowStatusLine(3, line3);
+}
+
+}  // namespace
+
+unsigned char ShowInfoMenu() {
+  const ui::PanelLineTexts saved = ui::RememberPanelLines();
+  for (;;) {
+    ShowMenuLines();
+    unsigned char key = ui::ReadAnswerKey();
+    switch (key) {
+      case '1':
+        // The description screen draws the picture again itself.
+        ui::ShowProgramDescription();
+        continue;
+      case '3':
+        ui::ShowInterfaceGuide();
+        Redraw();
+        continue;
+      case '4':
+        ui::ShowKeySummary();
+        Redraw();
+        continue;
+      case '5':
+        ui::OpenManual();
+        Redraw();
+        continue;
+      default:
+        break;
+    }
+    if (key == ' ') key = 'R';
+    Redraw();
+    ui::RestorePanelLines(saved);
+    return key;
+  }
+}
+
+}  // namespace graphics

@@ -1,0 +1,69 @@
+// Finding and opening the manual; see manual.h.
+#include "ui/manual.h"
+
+#include <unistd.h>
+
+#include "ui/code_pages.h"
+#include "ui/help_page.h"
+#include "ui/panel_messages.h"
+#include "ui/platform/document_viewer.h"
+#include "ui/platform/files.h"
+#include "ui/platform/stroke_font.h"
+#include "ui/platform/stroke_font_text.h"
+
+namespace ui {
+
+namespace {
+
+std::string ProgramDirectory() {
+  const ManualSettings& settings = TheManualSettings();
+  if (!settings.programDirectory.empty()) return settings.programDirectory;
+  return platform::ExecutableDirectory();
+}
+
+bool Readable(const std::string& path) { return !path.empty() && access(path.c_str(), R_OK) == 0; }
+
+}  // namespace
+
+ManualSettings& TheManualSettings() {
+  static ManualSettings settings;
+  return settings;
+}
+
+std::string ManualPathBesideProgram() { return ProgramDirectory() + TheManualSettings().fileName; }
+
+std::string FindManual() {
+  const std::string& name = TheManualSettings().fileName;
+  if (name.empty()) return {};
+  const std::string directory = ProgramDirectory();
+  for (const std::string& candidate : {directory + name, directory + "../share/kelmira/" + name}) {
+    if (const auto found = platform::FindFileIgnoringCase(candidate); found && Readable(*found)) {
+      return *found;
+    }
+  }
+  return {};
+}
+
+void OpenManual() {
+  const std::string manual = FindManual();
+  if (!manual.empty()) {
+    if (platform::OpenDocument(manual)) return;
+    static const std::string heading = ToCp866(
+        "Не удалось запустить программу просмотра (xdg-open):;"
+        "The viewer could not be started (xdg-open):;"
+        "Nie uda~lo si~e uruchomi~c przegl~adarki (xdg-open):");
+    ShowFailureAndWait(heading, ToCp866(manual));
+    return;
+  }
+  static const std::string notFound = ToCp866("  Не найден файл ");
+  static const std::string pressAnyKey = ToCp866(" Нажмите любую клавишу");
+  StartHelpPage();
+  // The path's own "\" and "|" are characters here, not script escapes.
+  const int textMode = platform::TheFontState().textMode;
+  platform::SetTextMode(1);
+  HelpLine(notFound + ToCp866(ManualPathBesideProgram()));
+  platform::SetTextMode(textMode);
+  HelpPrompt(pressAnyKey);
+}
+
+}  // namespace ui
