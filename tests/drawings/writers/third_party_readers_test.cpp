@@ -1,8 +1,8 @@
 // Files read back by other programs: the DXF of the house (outlined with its
-// labels, and shaded) by the strict reader of a DXF library, which must find
-// the entities, values and texts the picture output; the plotter file of the
-// house by an HP-GL renderer, which must take every command and find the
-// coordinates within the plot.
+// labels, and shaded) and of a log-table sheet by the strict reader of a DXF
+// library, which must find the entities, values and texts the picture
+// output; the plotter file of the house by an HP-GL renderer, which must take
+// every command and find the coordinates within the plot.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -18,8 +18,12 @@
 #include <vector>
 
 #include "drawings/house_drawing.h"
+#include "drawings/log_table_layout.h"
+#include "drawings/sheet_scale.h"
+#include "drawings/sheet_state.h"
 #include "drawings/writers/dxf_writer.h"
 #include "drawings/writers/plotter_writer.h"
+#include "model/log_generation.h"
 #include "tests/drawings/writers/writer_fixture.h"
 
 namespace {
@@ -93,6 +97,10 @@ class ThirdPartyReaders : public WriterTest {
     drawings::InstallHouseDrawing();
     StandardViewFitted(8);
   }
+  void TearDown() override {
+    drawings::ResetSheetState();
+    WriterTest::TearDown();
+  }
 
   // The lists the current picture outputs, recorded without drawing.
   std::vector<OutputList> PictureLists() {
@@ -113,14 +121,15 @@ class ThirdPartyReaders : public WriterTest {
   }
 
   // The DXF of the current picture read by the library, checked against the
-  // lists the picture outputs.
-  void CheckDxfReadBack(const std::string& name) {
+  // lists the picture outputs; returns what the library found.
+  nlohmann::json CheckDxfReadBack(const std::string& name) {
     const ExpectedDxf expected = FromLists(PictureLists());
     Write(drawings::WriteDxf, "", name);
     const std::string script =
         std::string(KELMIRA_TEST_DATA) + "/drawings/writers/dxf_reader_check.py";
-    ASSERT_EQ(Run(std::string(kPython) + " " + script + " " + directory.Path(name), name), 0)
+    EXPECT_EQ(Run(std::string(kPython) + " " + script + " " + directory.Path(name), name), 0)
         << ReadAll(directory.Path(name + ".err"));
+    if (HasFailure()) return {};
     const nlohmann::json got = nlohmann::json::parse(ReadAll(directory.Path(name + ".out")));
     EXPECT_EQ(got["encoding"], "cp1251");
     EXPECT_EQ(got["auditErrors"].size(), 0u) << got["auditErrors"].dump();
@@ -142,6 +151,7 @@ class ThirdPartyReaders : public WriterTest {
       EXPECT_NEAR(got["low"][k].get<double>(), expected.low[k], 0.0006) << "axis " << k;
       EXPECT_NEAR(got["high"][k].get<double>(), expected.high[k], 0.0006) << "axis " << k;
     }
+    return got;
   }
 };
 
@@ -205,6 +215,49 @@ TEST_F(ThirdPartyReaders, PlotterFileOfTheHouseIsRenderedWithoutComplaint) {
   EXPECT_NEAR(std::stod(m[2]), 0.0, margin);
   EXPECT_NEAR(std::stod(m[3]), static_cast<double>(w), margin);
   EXPECT_NEAR(std::stod(m[4]), static_cast<double>(h), margin);
+}
+
+// The log tables of wall 1's four lowest courses alone (the beams' group
+// empty) fill one sheet: its frame, headings, rows with their sketches and
+// Cyrillic texts, and the totals, all within the sheet's 297 x 210 mm.
+TEST_F(ThirdPartyReaders, DxfOfALogTableSheetReadsBackWithItsTexts) {
+  model::Project& p = Project();
+  int kept = 0;
+  for (int i = 1; i <= p.nLogs; ++i) {
+    if (p.logs[i].wall == 1 && p.logs[i].course <= 4) p.logs[++kept] = p.logs[i];
+  }
+  ASSERT_GT(kept, 3);
+  p.nLogs = kept;
+  p.nWalls = 1;
+  p.nBeams = 0;
+  model::GroupIdenticalLogs(p);
+  drawings::ResetSheetState();
+  drawings::SheetScale() = Output().TableScale;
+  graphics::WID_RIS = [] { drawings::DrawLogTables(); };
+  StandardViewFitted(1);
+  const ExpectedDxf lists = FromLists(PictureLists());
+  ASSERT_EQ(drawings::TheSheetState().SheetCount, 1);
+  ASSERT_GT(lists.polylines, 10);
+  const nlohmann::json got = CheckDxfReadBack("tables.DXF");
+  ASSERT_FALSE(got.empty());
+  std::set<std::string> texts;
+  for (const auto& t : got["texts"]) texts.insert(t["text"]);
+  for (const char* expected :
+       {"Позиция:", "Схема", "Всего по стене 1:",
+        "Бревен   4шт.  15.36м.    Брус  0.301куб.м.    Круг  0.236куб.м", "Балки",
+        "Всего по балкам:", "Бревен   0шт.   0.00м.    Брус  0.000куб.м.    Круг  0.000куб.м"}) {
+    EXPECT_EQ(texts.count(expected), 1u) << expected;
+  }
+  const auto title = texts.lower_bound("Стена 1 ");
+  ASSERT_NE(title, texts.end());
+  EXPECT_EQ(title->rfind("Стена 1 ", 0), 0u) << *title;
+  // The ruled frame spans x 10 … 280 and y 30 … 200; the sheet's number
+  // sits below it.
+  EXPECT_NEAR(got["low"][0].get<double>(), 10.0, 0.001);
+  EXPECT_NEAR(got["high"][0].get<double>(), 280.0, 0.001);
+  EXPECT_NEAR(got["high"][1].get<double>(), 200.0, 0.001);
+  EXPECT_GE(got["low"][1].get<double>(), 0.0);
+  EXPECT_LT(got["low"][1].get<double>(), 30.0);
 }
 
 }  // namespace
