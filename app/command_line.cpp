@@ -85,7 +85,13 @@ std::string UsageText() {
          "                        thread (also when KELMIRA_SINGLE_THREAD is set to a\n"
          "                        value other than 0)\n"
          "  --help                show this text and exit\n"
-         "  --version             show the version and exit\n";
+         "  --version             show the version and exit\n"
+         "\n"
+         "Keys: digits choose menu items; Enter or ] completes, Esc or [ refuses; F main\n"
+         "menu; arrows turn the picture, Ctrl+arrows shift it, PgUp/PgDn zoom, B fits,\n"
+         "R redraws; ? opens the help (key summary, guide, manual); ; background colour;\n"
+         "Ctrl-K next language; Ctrl-Z then 0 ends the program.\n"
+         "The manual, REVIV.HTM, is installed in PREFIX/share/kelmira.\n";
 }
 
 std::string VersionLine() { return "kelmira 2.1 (Linux " KELMIRA_VERSION_STRING ")\n"; }

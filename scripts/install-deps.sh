@@ -10,6 +10,8 @@ packages=(
   python3-ezdxf hp2xx  # the writer tests read their files back with these
   libcups2-dev libcairo2-dev cups cups-client poppler-utils  # printing, and the print server and PDF tools of its tests
   xvfb xdotool x11-utils x11-xkb-utils xfonts-base imagemagick
+  xdg-utils  # xdg-open shows the user manual
+  chromium  # the manual's test renders it in a real browser
 )
 missing=()
 for p in "${packages[@]}"; do
