@@ -1,6 +1,6 @@
 // The data inspection driven by keys: a node's axes and a typed new X that
-// moves the walls on it, an axis display, a log's title and values, and which
-// keys pick again and which leave.
+// moves the walls on it, an axis display, a log's title and values, the
+// opening, dowel and beam editors, and which keys pick again and which leave.
 #include "model/data_menu.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +78,24 @@ TEST_F(DataMenuTest, OpeningOpensItsEditor) {
   ASSERT_FALSE(shownMenus.empty());
   EXPECT_EQ(shownMenus[0].rfind("Otw~or", 0), 0u) << shownMenus[0];
   EXPECT_EQ(p.walls[1].openings[1].sillHeight, 80.0f);
+}
+
+TEST_F(DataMenuTest, DowelAndBeamOpenTheirEditors) {
+  model::Project& p = model::TheProject();
+  model::AddDowel(p, 1, {.offset = 250.0f, .bottomHeight = 14.0f, .topHeight = 70.0f});
+  model::AddBeam(
+      p, {.direction = 1, .fixedCoordinate = 300.0f, .height = 200.0f, .axis1 = 1, .axis2 = 3});
+  model::GenerateLogs(p);
+  // The dowel's offset typed over; Enter picks again. The beam's height
+  // typed over; a letter ends its editor and leaves the inspection with it.
+  CursorAt(450.0f, 250.0f);
+  EXPECT_EQ(Run(model::DataMenu, "N3120{Enter}{Enter}L4250{Enter}q"), 'q');
+  ASSERT_EQ(shownMenus.size(), 4u);
+  EXPECT_EQ(shownMenus[0], "Tybel");
+  EXPECT_EQ(shownMenus[2], "Belka");
+  EXPECT_EQ(p.walls[1].dowels[1].offset, 120.0f);
+  EXPECT_EQ(p.beams[1].height, 250.0f);
+  EXPECT_TRUE(LogsAreCurrent());
 }
 
 TEST_F(DataMenuTest, EscAtThePickReturnsToTheCaller) {
