@@ -223,4 +223,32 @@ TEST(Interactive, UnreadableStartProjectLeavesTheDefaultProjectAndSaysSo) {
   EXPECT_EQ(dir.Read("OUT.DOM"), dir.Read("REF.DOM"));
 }
 
+// The ";" and "?" keys of the running program reach the real dialogs: the
+// white background behind the house, and the key summary of the information
+// menu, which in Russian (Ctrl-K from Polish) is the page the help tests draw.
+TEST(Interactive, BackgroundAndInformationKeysOpenTheirDialogs) {
+  TempDirectory dir;
+  const RunResult run = Headless(
+      dir, std::string(kPastDescription) + "{Ctrl-K}?4{Shot summary.png}x{Esc};5{Shot white.png}");
+  ASSERT_EQ(run.status, 0) << run.err;
+  RgbImage white, summary;
+  std::string error;
+  ASSERT_TRUE(kelmira::test_support::ReadPng(dir.Path("white.png"), white, error)) << error;
+  ASSERT_TRUE(kelmira::test_support::ReadPng(dir.Path("summary.png"), summary, error)) << error;
+  // Most of the drawing area is the white background; the house is drawn on it.
+  int whitePixels = 0;
+  int drawn = 0;
+  for (int y = 0; y < 640; ++y) {
+    for (int x = 0; x < 1024; ++x) {
+      const std::uint32_t p = white.At(x, y);
+      whitePixels += p == 0xFFFFFF ? 1 : 0;
+      drawn += p != 0xFFFFFF && p != 0x000000 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(whitePixels, 1024 * 640 * 9 / 10);
+  EXPECT_GT(drawn, 1000);
+  EXPECT_TRUE(kelmira::test_support::MatchesReferenceImage(
+      summary, std::string(KELMIRA_TEST_DATA) + "/ui/help_images/key_summary_ru.png"));
+}
+
 }  // namespace
