@@ -88,13 +88,7 @@ BENCHMARK(BM_LongestWallDevelopment)->Unit(benchmark::kMillisecond);
 
 void BM_CuttingPlanEntry(benchmark::State& state) {
   SetUpHouse();
-  for (auto _ : state) {
-    drawings::EnterSheetPicture(drawings::DrawProgramCuttingPlan);
-    drawings::ComputeProgramCuttingPlan();
-    drawings::SheetScale() = model::TheOutputSettings().PlanScale;
-    graphics::FitView();
-    graphics::FitView();
-  }
+  for (auto _ : state) drawings::EnterCuttingPlan();
   state.counters["blanks"] = drawings::BlankCount();
 }
 BENCHMARK(BM_CuttingPlanEntry)->Unit(benchmark::kMillisecond);

@@ -180,13 +180,19 @@ void DrawProgramCuttingPlan() {
   DrawCuttingPlan(model::TheProject(), CurrentPlanParameters(), TheCuttingPlanFigures());
 }
 
-void CuttingPlanCommand(unsigned char& key) {
+void EnterCuttingPlan() {
   EnterSheetPicture(DrawProgramCuttingPlan);
   TheSheetState().currentWall = 1;
   ComputeProgramCuttingPlan();
   SheetScale() = model::TheOutputSettings().PlanScale;
+  // The second fit draws the picture; the first one's drawing would only be
+  // drawn over (for the capacity house a third of the entry's time).
+  graphics::FitViewToExtents();
   graphics::FitView();
-  graphics::FitView();
+}
+
+void CuttingPlanCommand(unsigned char& key) {
+  EnterCuttingPlan();
   ui::RunMenu(Title(), Rows(), key);
   LeaveSheetPicture();
 }

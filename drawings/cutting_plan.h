@@ -27,4 +27,8 @@ void ComputeProgramCuttingPlan();
 // The picture hook: DrawCuttingPlan of the program's project and last plan.
 void DrawProgramCuttingPlan();
 
+// The command's entry up to its first picture: the plan computed anew and
+// drawn in the plan view, fitted twice.
+void EnterCuttingPlan();
+
 }  // namespace drawings

@@ -102,11 +102,15 @@ bool ZoomAbout(float vx, float vy, float vz, float f) {
   return true;
 }
 
-void FitView() {
+void FitViewToExtents() {
   const ViewRect r = WID_GRAN();
   ZoomRect(r.x1, r.y1, r.x2, r.y2);
   SaveView(1, 0);
   SaveView(2, TheViewState().currentWindow);
+}
+
+void FitView() {
+  FitViewToExtents();
   RedrawPicture();
 }
 

@@ -131,8 +131,11 @@ void ZoomRect(float x1, float y1, float x2, float y2);
 // Divides the scales by f keeping the view point on its pixel. Returns false
 // (and changes nothing) for an enlargement while scaleX <= kMinimumScale.
 bool ZoomAbout(float vx, float vy, float vz, float f);
-// Key B: WID_GRAN, ZoomRect, save slot 0 and the window's slot, redraw.
+// Key B: FitViewToExtents, then redraw.
 void FitView();
+// WID_GRAN, ZoomRect, save slot 0 and the window's slot; nothing is drawn
+// (for a fit whose picture another fit would draw over at once).
+void FitViewToExtents();
 
 // set 0: standard views (restore only); set 1: saved views 0 … 9; set 2:
 // window slots 1 … 7. Out-of-range numbers are ignored.
