@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -146,6 +147,28 @@ TEST(Manual, HelpNamesTheKeysAndTheManual) {
   for (const char* text : {"Usage: kelmira", "Keys:", "Ctrl-Z", "REVIV.HTM", "--headless"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text;
   }
+}
+
+// The manual's worked example as a key script (the keyboard way it gives):
+// a new 600 × 400 grid, four walls picked node by node, the project saved,
+// the log tables written as a DXF that a strict reader takes.
+TEST(Manual, WorkedExampleBuildsTheHouseAndWritesItsLogTableAsDxf) {
+  kelmira::test_support::TempDirectory dir;
+  const std::string in = "cd '" + dir.path() + "' && ";
+  const std::string keys = std::string(KELMIRA_TEST_DATA) + "/app/fixtures/manual_example.keys";
+  ASSERT_EQ(
+      std::system(
+          (in + KELMIRA_BINARY + " --headless=1024x768 --keys '" + keys + "' 2>/dev/null").c_str()),
+      0);
+  ASSERT_EQ(std::system((in + KELMIRA_BINARY + " --export-logs logs.json HOUSE").c_str()), 0);
+  const nlohmann::json logs = nlohmann::json::parse(ReadAll(fs::path(dir.path()) / "logs.json"));
+  EXPECT_EQ(logs["walls"].size(), 4u);
+  EXPECT_GT(logs["nLogs"].get<int>(), 40);
+  const std::string count = CommandOutput(
+      "/usr/bin/python3 -c \"import ezdxf, sys; "
+      "print(len(ezdxf.readfile(sys.argv[1]).modelspace()))\" '" +
+      dir.path() + "/HOUSE.DXF' 2>&1");
+  EXPECT_GT(std::atoi(count.c_str()), 100) << count;
 }
 
 }  // namespace
