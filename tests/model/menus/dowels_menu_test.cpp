@@ -14,6 +14,7 @@
 #include "graphics/cursor_input.h"
 #include "graphics/view_state.h"
 #include "model/dowel_edits.h"
+#include "model/menus/beams_menu.h"
 #include "model/menus/house_plan_fixture.h"
 #include "model/menus/wall_plane.h"
 #include "model/walls_menu.h"
@@ -78,7 +79,7 @@ TEST_F(DowelsMenuTest, CreatedDowelStoresItsHeightsLowerFirstAndGivesThePlaneBac
   EXPECT_EQ(graphics::TheCursorState().stepY, 10.0f);
 }
 
-TEST_F(DowelsMenuTest, GivingUpTheEndPointStoresNothingAndAskesForABasePointAgain) {
+TEST_F(DowelsMenuTest, GivingUpTheEndPointStoresNothingAndAsksForABasePointAgain) {
   CursorAt(300.0f, 150.0f);
   Run(model::DowelsMenu, "1W" + At(300, 0, 0) + "{Enter}" + At(300, 150, 100) + "[" +
                              At(300, 0, 0) + "{Enter}" + At(300, 200, 14) + At(300, 200, 42) +
@@ -186,6 +187,25 @@ TEST_F(DowelsMenuTest, KeysThatLeaveTheSubmenuShowTheWallsMenuOrLeaveIt) {
   EXPECT_EQ(Run(model::WallsMenu, "5{Esc}5]5x"), 'x');
   EXPECT_EQ(shownMenus, (std::vector<std::string>{t::kWallsTitle, "Tybel", t::kWallsTitle, "Tybel",
                                                   t::kWallsTitle, "Tybel"}));
+}
+
+TEST_F(DowelsMenuTest, BothSubmenusAreTitledInEachLanguage) {
+  const struct {
+    int language;
+    const char* dowels;
+    const char* beams;
+  } cases[] = {
+      {ui::kRussian, "Нагели", "Балки"},
+      {ui::kEnglish, "Dowels", "Beams"},
+      {ui::kPolish, "Tybel", "Belka"},
+  };
+  for (const auto& c : cases) {
+    ui::Language() = c.language;
+    shownMenus.clear();
+    Run(model::DowelsMenu, "{Esc}");
+    Run(model::BeamsMenu, "{Esc}");
+    EXPECT_EQ(shownMenus, (std::vector<std::string>{c.dowels, c.beams}));
+  }
 }
 
 }  // namespace
