@@ -122,6 +122,25 @@ Segment Absolute(const RasterState& s, int x1, int y1, Int z1, int x2, int y2, I
 
 bool Even(Int v) { return (v & 1) == 0; }
 
+// PlotPixel with the screen's changed box and pen gathered in `trace`: a
+// line's pixels mark the box once instead of pixel by pixel (the plotter
+// writer draws every stroke of the capacity house this way).
+[[gnu::always_inline]] inline void PlotTracedPixel(RasterState& s, ScreenTrace& trace, Int x, Int y,
+                                                   std::uint32_t pixel) {
+  if (!InViewport(s, x, y)) return;
+  const Int slot = SlotOf(s, x, y);
+  if (slot >= 0) s.ColorBuffer[slot] = pixel;
+  trace.penSet = true;
+  trace.pen = pixel;
+  if (x < s.clipLeft || x > s.clipRight || y < s.clipTop || y > s.clipBottom) return;
+  ScreenImage& image = s.screen;
+  if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
+  const int ix = static_cast<int>(x);
+  const int iy = static_cast<int>(y);
+  image.pixels[static_cast<std::size_t>(iy) * image.width + ix] = pixel;
+  trace.Mark(ix, iy, ix, iy);
+}
+
 // Depth-tested pixel (x, y); colour 0 (no depth test) writes the far depth.
 // Pixels outside the viewport, the client area or the buffers are passed
 // over.
@@ -185,15 +204,17 @@ void Line(int x1, int y1, int x2, int y2) {
   }
   if (!software::Clip(software::ViewportBounds(s), g)) return;
   const int style = ThePen().LineStyle;
+  software::ScreenTrace trace;
   software::Step(g, software::ViewportBounds(s), [&](Int k, Int x, Int y, Int, Int major) {
     if (style == 0) {
-      software::PlotPixel(s, x, y, pixel);
+      software::PlotTracedPixel(s, trace, x, y, pixel);
     } else if (style == 2) {
-      if (k >= 1 && software::Even(major)) software::PlotPixel(s, x, y, pixel);
+      if (k >= 1 && software::Even(major)) software::PlotTracedPixel(s, trace, x, y, pixel);
     } else if (k >= 1 && k % 9 != 0) {  // 8 drawn, 1 skipped
-      software::PlotPixel(s, x, y, pixel);
+      software::PlotTracedPixel(s, trace, x, y, pixel);
     }
   });
+  software::ApplyTrace(s, trace);
 }
 
 void XorLine(int x1, int y1, int x2, int y2) {
