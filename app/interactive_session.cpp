@@ -23,10 +23,10 @@
 #include "model/information_screen.h"
 #include "model/main_menu.h"
 #include "model/startup.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/manual.h"
 #include "ui/menu_layout.h"
-#include "ui/message_text.h"
+#include "base/message_text.h"
 #include "ui/panel_messages.h"
 #include "ui/pen_thickness_screen.h"
 #include "ui/platform/stroke_font.h"
@@ -81,13 +81,13 @@ void SetUpStartView() {
 // A project named on the command line that could not be read: the default
 // project stays, and the user is told before the menus start.
 void TellRefusedProject(const model::StartupResult& result) {
-  static const std::string heading = ui::ToCp866(
+  static const std::string heading = base::ToCp866(
       "Проект не прочитан, используется проект по умолчанию:;"
       "The project was not read, the default project is used:;"
       "Projekt nie zosta~l wczytany, u~zyto projektu domy~slnego:");
-  ui::MessageText detail;
+  base::MessageText detail;
   for (const std::string& message : result.messages) {
-    detail += ui::MessageText::FromTrilingual(message) + ui::MessageText::Verbatim(" ");
+    detail += base::MessageText::FromTrilingual(message) + base::MessageText::Verbatim(" ");
   }
   ui::ShowFailureAndWait(heading, detail.Trilingual());
 }

@@ -10,8 +10,8 @@
 #include "app/project_startup.h"
 #include "model/log_export.h"
 #include "model/project.h"
-#include "ui/code_pages.h"
-#include "ui/message_text.h"
+#include "base/code_pages.h"
+#include "base/message_text.h"
 
 namespace app {
 
@@ -22,7 +22,7 @@ int ExportLogsOutput(const std::string& path) {
   std::string error;
   if (model::ExportLogs(model::TheProject(), path, &error) != model::Status::Ok) {
     // The reason in English, as every message on standard error.
-    const std::string reason = ui::Cp866ToUtf8(ui::MessageText::FromTrilingual(error).In(1));
+    const std::string reason = base::Cp866ToUtf8(base::MessageText::FromTrilingual(error).In(1));
     std::fprintf(stderr, "kelmira: cannot write %s: %s\n", path.c_str(), reason.c_str());
     return 1;
   }

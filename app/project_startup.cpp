@@ -6,8 +6,8 @@
 
 #include "model/project.h"
 #include "model/project_file_writer.h"
-#include "ui/code_pages.h"
-#include "ui/message_text.h"
+#include "base/code_pages.h"
+#include "base/message_text.h"
 
 namespace app {
 
@@ -16,7 +16,7 @@ namespace {
 // Standard error gets the English wording of a trilingual message: the
 // console knows nothing of the panel's language and its Polish escapes.
 void Tell(const std::string& message, const char* before = "") {
-  const std::string text = ui::Cp866ToUtf8(ui::MessageText::FromTrilingual(message).In(1));
+  const std::string text = base::Cp866ToUtf8(base::MessageText::FromTrilingual(message).In(1));
   std::fprintf(stderr, "kelmira: %s%s\n", before, text.c_str());
 }
 

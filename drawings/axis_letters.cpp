@@ -1,13 +1,13 @@
 // Storage of the axis letters; see axis_letters.h.
 #include "drawings/axis_letters.h"
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
 
 namespace drawings {
 
 const std::string& CyrillicAxisLetters() {
-  static const std::string letters = ui::ToCp866("0АБВГДЕЖИКЛМНПРСТУФЦЧШЩЭЮЯ");
+  static const std::string letters = base::ToCp866("0АБВГДЕЖИКЛМНПРСТУФЦЧШЩЭЮЯ");
   return letters;
 }
 

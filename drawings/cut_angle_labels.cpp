@@ -6,7 +6,7 @@
 
 #include "drawings/sheet_scale.h"
 #include "graphics/display_list.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 
 namespace drawings {
 
@@ -38,7 +38,7 @@ void Line(float x1, float y1, float x2, float y2) {
 
 }  // namespace
 
-std::string CutAngleText(float angle) { return ui::FormatNumber(angle, 3, 1) + kDegreeMark; }
+std::string CutAngleText(float angle) { return base::FormatNumber(angle, 3, 1) + kDegreeMark; }
 
 void DrawCutAngleLabels(const model::Log& log) {
   const float scale = SheetScale();

@@ -14,7 +14,7 @@
 #include "graphics/view_state.h"
 #include "model/output_settings.h"
 #include "model/project.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
@@ -26,7 +26,7 @@ namespace drawings {
 
 namespace {
 
-std::string Text(const char* utf8) { return ui::ToCp866(utf8); }
+std::string Text(const char* utf8) { return base::ToCp866(utf8); }
 
 std::string MenuTitle() {
   return TheCuttingPlanFigures().LongLogCount == 0

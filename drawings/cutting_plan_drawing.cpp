@@ -14,9 +14,9 @@
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
 #include "graphics/window_frame.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 
 namespace drawings {
 
@@ -119,8 +119,8 @@ BlankRows LogsByBlank(const model::Project& project, int logs, int count) {
 }
 
 std::string Volumes(const char* squared, const char* round, const char* unit, float v, float vr) {
-  return ui::ToCp866(squared) + ui::FormatNumber(v, 6, 3) + ui::ToCp866(round) +
-         ui::FormatNumber(vr, 6, 3) + ui::ToCp866(unit);
+  return base::ToCp866(squared) + base::FormatNumber(v, 6, 3) + base::ToCp866(round) +
+         base::FormatNumber(vr, 6, 3) + base::ToCp866(unit);
 }
 
 }  // namespace
@@ -136,11 +136,11 @@ PlanSummary CuttingPlanSummary(const model::Project& project,
   const float Vr = kQuarterPi * total * w * w / kCm3PerM3;
   const float Vw = waste * h * w / kCm3PerM3;
   const float Vrw = kQuarterPi * waste * w * w / kCm3PerM3;
-  const std::string blanks = ui::FormatInteger(figures.BlankCount, 3) + "x" +
-                             ui::FormatNumber(parameters.BlankLength, 3, 0) + "=" +
-                             ui::FormatNumber(total, 4, 0);
-  const std::string longLogs = ui::FormatInteger(figures.LongLogCount, 3);
-  const std::string wasteCm = ui::FormatNumber(waste, 4, 0);
+  const std::string blanks = base::FormatInteger(figures.BlankCount, 3) + "x" +
+                             base::FormatNumber(parameters.BlankLength, 3, 0) + "=" +
+                             base::FormatNumber(total, 4, 0);
+  const std::string longLogs = base::FormatInteger(figures.LongLogCount, 3);
+  const std::string wasteCm = base::FormatNumber(waste, 4, 0);
   PlanSummary s;
   switch (ui::Language()) {
     case ui::kPolish:
@@ -153,12 +153,12 @@ PlanSummary CuttingPlanSummary(const model::Project& project,
                                                 Volumes(" Squared ", " m3, Round ", " m3", Vw, Vrw);
       break;
     default:
-      s.first = ui::ToCp866("Заготовки ") + blanks + ui::ToCp866(" см,") +
+      s.first = base::ToCp866("Заготовки ") + blanks + base::ToCp866(" см,") +
                 Volumes(" Брус ", " куб.м, Круг ", " куб.м", V, Vr);
       s.second = figures.LongLogCount > 0
-                     ? ui::ToCp866("Длинных бревен ") + longLogs
-                     : ui::ToCp866("Отходы") + std::string(13, ' ') + wasteCm +
-                           ui::ToCp866(" см,") +
+                     ? base::ToCp866("Длинных бревен ") + longLogs
+                     : base::ToCp866("Отходы") + std::string(13, ' ') + wasteCm +
+                           base::ToCp866(" см,") +
                            Volumes(" Брус ", " куб.м, Круг ", " куб.м", Vw, Vrw);
       break;
   }

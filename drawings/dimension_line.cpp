@@ -7,7 +7,7 @@
 
 #include "drawings/sheet_scale.h"
 #include "graphics/display_list.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 
 namespace drawings {
 
@@ -69,9 +69,9 @@ std::string DimensionValueText(float value, int kind, std::string_view suffix, i
   const float nearest = std::nearbyint(value);
   if (std::isfinite(value) && std::fabs(value) < kLargestInteger &&
       std::fabs(value - nearest) <= kIntegerTolerance) {
-    text += ui::FormatInteger(static_cast<long long>(nearest), 0);
+    text += base::FormatInteger(static_cast<long long>(nearest), 0);
   } else {
-    text += ui::FormatNumber(value, 3, 1);
+    text += base::FormatNumber(value, 3, 1);
   }
   if (appendSuffix == 1) text += suffix;
   return text;

@@ -13,7 +13,7 @@
 #include "drawings/writers/stroke_file_writer.h"
 #include "drawings/writers/triangle_file_writer.h"
 #include "graphics/redraw.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/file_chooser.h"
 #include "ui/key_codes.h"
 #include "ui/line_editor.h"
@@ -40,13 +40,13 @@ struct ExportFormat {
 // Items 2 … 7 in order.
 const std::array<ExportFormat, 6>& Formats() {
   static const std::array<ExportFormat, 6> formats = {{
-      {ui::ToCp866("Вывод в файл .UGF:;Output to file .UGF"), ".UGF", WriteStrokeFile},
-      {ui::ToCp866("Вывод координат X,Y,Z в файл (.GEO) :;Output to file .GEO"), ".GEO",
+      {base::ToCp866("Вывод в файл .UGF:;Output to file .UGF"), ".UGF", WriteStrokeFile},
+      {base::ToCp866("Вывод координат X,Y,Z в файл (.GEO) :;Output to file .GEO"), ".GEO",
        WritePointFile},
-      {ui::ToCp866("Вывод в файл .DXF:;Output to file .DXF"), ".DXF", WriteDxf},
-      {ui::ToCp866("Вывод в файл .SGA:"), ".SGA", WriteEmptyFile},
-      {ui::ToCp866("Вывод в файл .TRE:"), ".TRE", WriteTriangleFile},
-      {ui::ToCp866("Вывод в файл .PLT:"), ".PLT", WritePlotterFile},
+      {base::ToCp866("Вывод в файл .DXF:;Output to file .DXF"), ".DXF", WriteDxf},
+      {base::ToCp866("Вывод в файл .SGA:"), ".SGA", WriteEmptyFile},
+      {base::ToCp866("Вывод в файл .TRE:"), ".TRE", WriteTriangleFile},
+      {base::ToCp866("Вывод в файл .PLT:"), ".PLT", WritePlotterFile},
   }};
   return formats;
 }
@@ -67,7 +67,7 @@ void OutputToFile(const ExportFormat& format) {
   ui::EditLine(format.prompt, name, status);
   if (status < 0 || name.empty()) return;
   const std::string cp866Name = name + format.extension;
-  const std::string path = ui::Cp866ToUtf8(cp866Name);
+  const std::string path = base::Cp866ToUtf8(cp866Name);
   if (FileExists(path)) {
     unsigned char answer = 0;
     ui::AskOverwrite(cp866Name, answer);
@@ -99,14 +99,14 @@ const std::array<ui::MenuRow, 7>& Rows() {
   static const std::array<ui::MenuRow, 7> rows = {{
       {.key = '1',
        .hotKey = kCtrlP,
-       .text = ui::ToCp866("Вывод на принтер;Print"),
+       .text = base::ToCp866("Вывод на принтер;Print"),
        .action = Print},
-      {.key = '2', .text = ui::ToCp866("Вывод в файл .UGF;To file .UGF"), .action = FileOutput},
-      {.key = '3', .text = ui::ToCp866("Вывод в файл .GEO;To file .GEO"), .action = FileOutput},
-      {.key = '4', .text = ui::ToCp866("Вывод в файл .DXF;To file .DXF"), .action = FileOutput},
-      {.key = '5', .text = ui::ToCp866("Вывод в файл .SGA;To file .SGA"), .action = FileOutput},
-      {.key = '6', .text = ui::ToCp866("Вывод в файл .TRE;To file .TRE"), .action = FileOutput},
-      {.key = '7', .text = ui::ToCp866("Вывод в файл .PLT;To file .PLT"), .action = FileOutput},
+      {.key = '2', .text = base::ToCp866("Вывод в файл .UGF;To file .UGF"), .action = FileOutput},
+      {.key = '3', .text = base::ToCp866("Вывод в файл .GEO;To file .GEO"), .action = FileOutput},
+      {.key = '4', .text = base::ToCp866("Вывод в файл .DXF;To file .DXF"), .action = FileOutput},
+      {.key = '5', .text = base::ToCp866("Вывод в файл .SGA;To file .SGA"), .action = FileOutput},
+      {.key = '6', .text = base::ToCp866("Вывод в файл .TRE;To file .TRE"), .action = FileOutput},
+      {.key = '7', .text = base::ToCp866("Вывод в файл .PLT;To file .PLT"), .action = FileOutput},
   }};
   return rows;
 }
@@ -114,7 +114,7 @@ const std::array<ui::MenuRow, 7>& Rows() {
 }  // namespace
 
 void ExportMenu(unsigned char& key) {
-  static const ui::MenuTitle title{.text = ui::ToCp866("Графопостроитель;Printer/Export")};
+  static const ui::MenuTitle title{.text = base::ToCp866("Графопостроитель;Printer/Export")};
   // The menu is always shown first, whatever key opened it.
   if (ui::IsMenuHotKey(Rows(), key)) key = 0;
   ui::RunMenu(title, Rows(), key);

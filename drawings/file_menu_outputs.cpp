@@ -9,7 +9,7 @@
 #include "graphics/redraw.h"
 #include "model/project.h"
 #include "model/startup.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/line_editor.h"
 #include "ui/menu_state.h"
 
@@ -22,28 +22,28 @@ constexpr int kLatinAlphabet = 0;
 }  // namespace
 
 void LogStrokeFileCommand() {
-  static const std::string prompt = ui::ToCp866("Вывод в файл;Output to file;Wstaw do pliku");
+  static const std::string prompt = base::ToCp866("Вывод в файл;Output to file;Wstaw do pliku");
   ui::TheMenuState().alphabet = kLatinAlphabet;
   std::string name;
   ui::EditText(prompt, name);
   if (name.empty()) return;
   const std::string cp866Name = name + ".UGF";
   std::string error;
-  if (WriteOutputFile(ui::Cp866ToUtf8(cp866Name), WriteLogStrokeFile, error) != model::Status::Ok) {
+  if (WriteOutputFile(base::Cp866ToUtf8(cp866Name), WriteLogStrokeFile, error) != model::Status::Ok) {
     ReportOutputFailure(cp866Name, error);
   }
   graphics::Redraw();
 }
 
 void LogPositionFileCommand() {
-  static const std::string prompt = ui::ToCp866("Вывод в файл;Output to file;Wstaw do pliku");
+  static const std::string prompt = base::ToCp866("Вывод в файл;Output to file;Wstaw do pliku");
   ui::TheMenuState().alphabet = kLatinAlphabet;
   std::string name;
   ui::EditText(prompt, name);
   if (name.empty()) return;
   const std::string cp866Name = name + ".TBB";
   std::string error;
-  if (WriteLogPositions(ui::Cp866ToUtf8(cp866Name), model::TheProject(),
+  if (WriteLogPositions(base::Cp866ToUtf8(cp866Name), model::TheProject(),
                         model::TheProgramState().projectTitle, error) != model::Status::Ok) {
     ReportOutputFailure(cp866Name, error);
   }

@@ -7,7 +7,7 @@
 #include "drawings/sheet_scale.h"
 #include "graphics/display_list.h"
 #include "model/geometry.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 
 namespace drawings {
 
@@ -50,7 +50,7 @@ void DrawLogLabel3D(const model::Project& project, int i) {
   if (!IsLog(project, i)) return;
   const model::Log& log = project.logs[i];
   const std::string text =
-      ui::FormatInteger(log.course, 3) + "  " + ui::FormatNumber(log.length, 1, 0);
+      base::FormatInteger(log.course, 3) + "  " + base::FormatNumber(log.length, 1, 0);
   const model::LogFrame f = model::LogGeometry(project, i);
   const float th = kLabelHeightFactor * f.halfHeight;
   const float width = th * static_cast<float>(text.size());

@@ -15,7 +15,7 @@
 #include "graphics/view_state.h"
 #include "model/output_settings.h"
 #include "model/project.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/language.h"
 #include "ui/menu_items.h"
@@ -34,7 +34,7 @@ constexpr int kValueWidth = 4;
 constexpr int kMaxLogMode = 2;
 constexpr int kShadingLaws = 3;
 
-std::string Text(const char* utf8) { return ui::ToCp866(utf8); }
+std::string Text(const char* utf8) { return base::ToCp866(utf8); }
 
 void Flip(int& value) { value = 1 - value; }
 

@@ -2,7 +2,7 @@
 #include "drawings/labels.h"
 
 #include "drawings/axis_letters.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
 
 namespace drawings {
@@ -12,7 +12,7 @@ namespace {
 std::string Number(int value) { return std::to_string(value); }
 
 std::string BeamLetter() {
-  return ui::Language() == ui::kRussian ? ui::ToCp866("Б") : std::string("B");
+  return ui::Language() == ui::kRussian ? base::ToCp866("Б") : std::string("B");
 }
 
 }  // namespace

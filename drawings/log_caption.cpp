@@ -4,7 +4,7 @@
 #include "drawings/labels.h"
 #include "drawings/sheet_scale.h"
 #include "graphics/display_list.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 
 namespace drawings {
 
@@ -19,7 +19,7 @@ std::string LogCaptionText(const model::Project& project, int i) {
   const model::Log& log = project.logs[i];
   std::string text = LogLabel(project, i);
   if (log.sameAs < 0) text += " (" + LogLabel(project, -log.sameAs) + ")";
-  return text + "  " + ui::FormatNumber(log.length, 1, 0);
+  return text + "  " + base::FormatNumber(log.length, 1, 0);
 }
 
 void DrawLogCaption(const model::Project& project, int i) {

@@ -35,7 +35,7 @@ int Clamped(int count, int capacity) { return std::clamp(count, 0, capacity); }
 // end of the previous one, or before the log start, leaves out everything
 // left of its centre; one reaching past the log end leaves out its right
 // flank and the end edge.
-void DrawHalf(const model::Table<model::Cut, model::kMaxCuts>& cuts, int count, float h, float xe,
+void DrawHalf(const base::Table<model::Cut, model::kMaxCuts>& cuts, int count, float h, float xe,
               float side) {
   const auto at = [side](float x, float y) { return LogPoint{x, side * y}; };
   float p = 0.0f;

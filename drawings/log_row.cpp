@@ -13,7 +13,7 @@
 #include "graphics/display_list.h"
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 
 namespace drawings {
 
@@ -44,8 +44,8 @@ void Placed(int colour, float x, float y, Build build) {
 void CountAndLength(const model::Log& log, float y) {
   graphics::SetDrawColor(kSketchColour);
   graphics::BUF_CLEAR();
-  AddSheetText(ui::FormatInteger(log.sameAs, 3), 97.0f, y, kNumberHeight, 7.0f);
-  AddSheetText(ui::FormatNumber(log.length, 5, 0), 82.0f, y, kNumberHeight, 12.0f);
+  AddSheetText(base::FormatInteger(log.sameAs, 3), 97.0f, y, kNumberHeight, 7.0f);
+  AddSheetText(base::FormatNumber(log.length, 5, 0), 82.0f, y, kNumberHeight, 12.0f);
   graphics::BUF_ENDLINE();
   graphics::OutputDisplayList();
 }

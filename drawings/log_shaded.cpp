@@ -57,7 +57,7 @@ class FaceBuilder {
 // between the centre-height edge and the face edge. Along the face edge a
 // notch takes 1.4 times its half width on each side (the waist of the
 // crossing log), at the centre height and for opening cuts its half width.
-void DrawHalf(const FaceBuilder& faces, const model::Table<model::Cut, model::kMaxCuts>& cuts,
+void DrawHalf(const FaceBuilder& faces, const base::Table<model::Cut, model::kMaxCuts>& cuts,
               int count, float length, float hw, float hh, float side) {
   const float face = side * hh;
   const auto clampAlong = [length](float v) { return std::clamp(v, 0.0f, length); };

@@ -13,9 +13,9 @@
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
 #include "graphics/window_frame.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 
 namespace drawings {
 
@@ -60,7 +60,7 @@ constexpr std::array<HeadingSet, 3> kHeadings{{
 }};
 
 void AddHeading(const Heading& h) {
-  AddSheetText(ui::ToCp866(h.text), h.x, kHeadingBaseline, kHeadingHeight, h.length);
+  AddSheetText(base::ToCp866(h.text), h.x, kHeadingBaseline, kHeadingHeight, h.length);
 }
 
 void GroupTitle(const model::Project& project, int wall, float y) {
@@ -147,7 +147,7 @@ void DrawSheetFrame(int k) {
   AddHeading(headings.length);
   AddHeading(headings.count);
   AddHeading(headings.sketch);
-  AddSheetText(ui::FormatInteger(k, 3), 140.0f, 22.0f, 5.0f, 9.0f);
+  AddSheetText(base::FormatInteger(k, 3), 140.0f, 22.0f, 5.0f, 9.0f);
   graphics::BUF_MOVE(0.0f, SheetShift(k), 0.0f);
   graphics::OutputDisplayList();
 }

@@ -16,7 +16,7 @@
 #include "model/output_settings.h"
 #include "model/project.h"
 #include "model/startup.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/line_editor.h"
 #include "ui/menu_items.h"
 #include "ui/menu_state.h"
@@ -31,7 +31,7 @@ namespace {
 constexpr int kLatin = 0;
 constexpr float kSheetMiddle = 105.0f;
 
-std::string Text(const char* utf8) { return ui::ToCp866(utf8); }
+std::string Text(const char* utf8) { return base::ToCp866(utf8); }
 
 const ui::MenuTitle& Title() {
   static const ui::MenuTitle title{.text = Text("Таблицы бревен;Log tables;Tablica bali")};
@@ -135,7 +135,7 @@ void LogPositionsFileCommand() {
   int status = 0;
   ui::EditLine(Text(" Вывод в файл ; Output to file ; Zapisz do pliku"), name, status);
   if (status < 0 || name.empty()) return;
-  const std::string path = ui::Cp866ToUtf8(name) + ".TBB";
+  const std::string path = base::Cp866ToUtf8(name) + ".TBB";
   std::string error;
   if (WriteLogPositions(path, model::TheProject(), program.projectTitle, error) !=
       model::Status::Ok) {

@@ -20,7 +20,7 @@ void Add(CutMarks& marks, float position) {
     marks.positions[static_cast<std::size_t>(marks.count++)] = position;
 }
 
-void AddCutsOf(CutMarks& marks, const model::Table<model::Cut, model::kMaxCuts>& cuts, int count) {
+void AddCutsOf(CutMarks& marks, const base::Table<model::Cut, model::kMaxCuts>& cuts, int count) {
   const int n = std::clamp(count, 0, model::kMaxCuts);
   for (int k = 1; k <= n; ++k) {
     const model::Cut& cut = cuts[k];

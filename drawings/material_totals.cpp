@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "drawings/sheet_text.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 
 namespace drawings {
 
@@ -43,10 +43,10 @@ std::string TotalsHeading(bool beams, const std::string& shortLabel) {
 }
 
 std::string TotalsLine(bool beams, const GroupTotals& totals, const MaterialVolumes& v) {
-  const std::string count = ui::FormatInteger(totals.count, 3);
-  const std::string L = ui::FormatNumber(v.L, 6, 2);
-  const std::string Vs = ui::FormatNumber(v.Vs, 6, 3);
-  const std::string Vr = ui::FormatNumber(v.Vr, 6, 3);
+  const std::string count = base::FormatInteger(totals.count, 3);
+  const std::string L = base::FormatNumber(v.L, 6, 2);
+  const std::string Vs = base::FormatNumber(v.Vs, 6, 3);
+  const std::string Vr = base::FormatNumber(v.Vr, 6, 3);
   switch (ui::Language()) {
     case ui::kPolish:
       return (beams ? "Bali " : " Bali ") + count + "szt." + L + "mb. " + Vs +
@@ -54,8 +54,8 @@ std::string TotalsLine(bool beams, const GroupTotals& totals, const MaterialVolu
     case ui::kEnglish:
       return "Logs " + count + "pcs " + L + "m    Squared " + Vs + "m3    Round " + Vr + "m3";
     default:
-      return ui::ToCp866("Бревен ") + count + ui::ToCp866("шт. ") + L + ui::ToCp866("м.    Брус ") +
-             Vs + ui::ToCp866("куб.м.    Круг ") + Vr + ui::ToCp866("куб.м");
+      return base::ToCp866("Бревен ") + count + base::ToCp866("шт. ") + L + base::ToCp866("м.    Брус ") +
+             Vs + base::ToCp866("куб.м.    Круг ") + Vr + base::ToCp866("куб.м");
   }
 }
 

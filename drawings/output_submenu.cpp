@@ -8,7 +8,7 @@
 #include "drawings/print_items.h"
 #include "graphics/printer_state.h"
 #include "graphics/redraw.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"
@@ -35,7 +35,7 @@ ui::MenuNext FileItem(unsigned char& key) {
 }
 
 ui::MenuNext ScaleItem(unsigned char&) {
-  static const std::string refused = ui::ToCp866(
+  static const std::string refused = base::ToCp866(
       "Масштаб должен быть больше 0;The scale must be above 0;Skala musi by~c wi~eksza od 0");
   const float scale = ui::GetMenuValue(3);
   if (!(scale > 0.0f)) {
@@ -49,11 +49,11 @@ ui::MenuNext ScaleItem(unsigned char&) {
 
 ui::MenuRow PrintRow() {
   return {
-      .key = '1', .text = ui::ToCp866("Вывод на принтер;;Zapisz do druku"), .action = PrintItem};
+      .key = '1', .text = base::ToCp866("Вывод на принтер;;Zapisz do druku"), .action = PrintItem};
 }
 
 ui::MenuRow FileRow() {
-  return {.key = '2', .text = ui::ToCp866("Вывод в файл;;Zapisz do pliku"), .action = FileItem};
+  return {.key = '2', .text = base::ToCp866("Вывод в файл;;Zapisz do pliku"), .action = FileItem};
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void OutputSubmenu(std::string_view title, float& scale, unsigned char& key) {
       PrintRow(),
       FileRow(),
       {.key = '3',
-       .text = ui::ToCp866("Масштаб;;Skala"),
+       .text = base::ToCp866("Масштаб;;Skala"),
        .action = ScaleItem,
        .number = [] { return *editedScale; },
        .width = 4,

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/placeholder_menu.h"
 
@@ -13,7 +13,7 @@ ExportPrintProc ExportPrintCommand = PrintingNotAvailable;
 SheetPrintProc SheetPrintItem = SheetPrintingNotAvailable;
 
 void SheetPrintingNotAvailable() {
-  static const std::string message = ui::ToCp866(
+  static const std::string message = base::ToCp866(
       "Печать: пока недоступно;Printing: not available yet;Drukowanie: jeszcze niedost~epne");
   ui::PlaceholderMessage(message);
 }

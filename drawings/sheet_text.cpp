@@ -2,7 +2,7 @@
 #include "drawings/sheet_text.h"
 
 #include "graphics/display_list.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
 
 namespace drawings {
@@ -15,11 +15,11 @@ std::string SheetWording(std::string_view russian, std::string_view english,
                          std::string_view polish) {
   switch (ui::Language()) {
     case ui::kEnglish:
-      return ui::ToCp866(english);
+      return base::ToCp866(english);
     case ui::kPolish:
-      return ui::ToCp866(polish);
+      return base::ToCp866(polish);
     default:
-      return ui::ToCp866(russian);
+      return base::ToCp866(russian);
   }
 }
 

@@ -19,11 +19,11 @@
 #include "model/output_settings.h"
 #include "model/pick_object.h"
 #include "model/project.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 #include "ui/panel_messages.h"
 
 namespace drawings {
@@ -39,7 +39,7 @@ constexpr float kStepHeight = 120.0f;
 constexpr float kChosenWidth = 230.0f;
 constexpr float kChosenHeight = 140.0f;
 
-std::string Text(const char* utf8) { return ui::ToCp866(utf8); }
+std::string Text(const char* utf8) { return base::ToCp866(utf8); }
 
 // The order of the walls, built anew on every entry.
 WallOrder& Order() {
@@ -171,7 +171,7 @@ std::string DistanceMessage(const graphics::Point3& a, const graphics::Point3& b
   const double dz = static_cast<double>(b.z) - a.z;
   const double d = std::sqrt(dx * dx + dy * dy + dz * dz);
   const auto cm = [scale](double v) {
-    return ui::FormatNumber(static_cast<float>(v / scale), 8, 3);
+    return base::FormatNumber(static_cast<float>(v / scale), 8, 3);
   };
   return SheetWording(" Расстояние ", " Distance ", " Odleg~lo~s~c ") + cm(d) +
          SheetWording(" По X", " X", " X") + cm(dx) + SheetWording(" По Y", " Y", " Y") + cm(dy) +

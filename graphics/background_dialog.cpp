@@ -6,7 +6,7 @@
 
 #include "graphics/redraw.h"
 #include "graphics/view_control.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_state.h"
 #include "ui/panel_messages.h"
 #include "ui/platform/raster_device.h"
@@ -34,11 +34,11 @@ constexpr std::array<SchemeColours, kBackgroundSchemes> kSchemes = {{
 }};
 
 void ShowDialogLines() {
-  static const std::string heading = ui::ToCp866("         Цвет фона ");
-  static const std::string next = ui::ToCp866("   ; - следующий");
-  static const std::string line1 = ui::ToCp866(" 1 Черный           4 Светло-серый");
-  static const std::string line2 = ui::ToCp866(" 2 Темно-серый      5 Белый");
-  static const std::string line3 = ui::ToCp866(" 3 Серый");
+  static const std::string heading = base::ToCp866("         Цвет фона ");
+  static const std::string next = base::ToCp866("   ; - следующий");
+  static const std::string line1 = base::ToCp866(" 1 Черный           4 Светло-серый");
+  static const std::string line2 = base::ToCp866(" 2 Темно-серый      5 Белый");
+  static const std::string line3 = base::ToCp866(" 3 Серый");
   const int current = ui::TheMenuState().colours.panelScheme + 1;
   // The line holds a ";" of its own, so it cannot go through the language fields.
   ui::ShowVerbatimLine(0, heading + std::to_string(current) + next);

@@ -17,7 +17,7 @@
 #include "graphics/view_state.h"
 #include "graphics/working_plane.h"
 #include "model/output_settings.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/keyboard_layouts.h"
 #include "ui/platform/input_state.h"
 #include "ui/platform/raster_device.h"
@@ -239,7 +239,7 @@ void StepKey() {
   const float previous = TheCursorState().CursorStep;
   float step = previous;
   unsigned char menuKey = 0;
-  StepMenu(ui::ToCp866("Шаг курсора"), step, menuKey);
+  StepMenu(base::ToCp866("Шаг курсора"), step, menuKey);
   if (menuKey == '0') step = previous;
   SetCursorStep(step);
 }

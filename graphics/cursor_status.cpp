@@ -9,9 +9,9 @@
 #include "graphics/window_frame.h"
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_state.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 #include "ui/panel_text.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/stroke_font_text.h"
@@ -19,11 +19,11 @@
 namespace graphics {
 
 std::array<std::string, 4> CursorStatusLines(float lx, float ly, float lz) {
-  static const std::string mouseOff = ui::ToCp866("/ - отключить мышку");
-  static const std::string mouseOn = ui::ToCp866("/ - включить мышку");
+  static const std::string mouseOff = base::ToCp866("/ - отключить мышку");
+  static const std::string mouseOn = base::ToCp866("/ - включить мышку");
   const Point3 world = LocalToWorld(lx, ly, lz);
   auto line = [](const char* local, float l, const char* axis, float w) {
-    return std::string(local) + ui::FormatNumber(l, 8, 3) + axis + ui::FormatNumber(w, 8, 3);
+    return std::string(local) + base::FormatNumber(l, 8, 3) + axis + base::FormatNumber(w, 8, 3);
   };
   return {line("Xr", lx, " X", world.x), line("Yr", ly, " Y", world.y),
           line("Zr", lz, " Z", world.z), TheCursorState().mouseSteering != 0 ? mouseOff : mouseOn};

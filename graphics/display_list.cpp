@@ -12,8 +12,8 @@
 #include "graphics/pens.h"
 #include "graphics/platform_keys.h"
 #include "graphics/view_hooks.h"
-#include "model/table.h"
-#include "ui/code_pages.h"
+#include "base/table.h"
+#include "base/code_pages.h"
 
 namespace graphics {
 
@@ -24,7 +24,7 @@ DisplayList& Storage() {
   return list;
 }
 
-void Message(std::string_view utf8) { KernelMessage(ui::ToCp866(utf8)); }
+void Message(std::string_view utf8) { KernelMessage(base::ToCp866(utf8)); }
 
 std::int64_t PointItem(int k) { return 3 * static_cast<std::int64_t>(k - kMemoryPoints) + 1; }
 std::int64_t HeaderItem(int i) { return 3 * static_cast<std::int64_t>(i - kMemoryHeaders); }
@@ -285,7 +285,7 @@ LineInfo BUF_LINEINFO(int i) {
 }
 
 const ListText& BUF_GETTEXT(int j) {
-  if (j < 1 || j > kMaxTexts) model::InvariantFailed("display list text", j, kMaxTexts);
+  if (j < 1 || j > kMaxTexts) base::InvariantFailed("display list text", j, kMaxTexts);
   return Storage().texts[static_cast<std::size_t>(j - 1)];
 }
 

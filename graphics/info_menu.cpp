@@ -4,7 +4,7 @@
 #include <string>
 
 #include "graphics/redraw.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/interface_guide.h"
 #include "ui/key_summary.h"
 #include "ui/manual.h"
@@ -16,11 +16,11 @@ namespace graphics {
 namespace {
 
 void ShowMenuLines() {
-  static const std::string title = ui::ToCp866("                    Информация");
-  static const std::string line1 = ui::ToCp866(" 1 Об этой программе        4 Краткая инструкция");
+  static const std::string title = base::ToCp866("                    Информация");
+  static const std::string line1 = base::ToCp866(" 1 Об этой программе        4 Краткая инструкция");
   static const std::string line2 =
-      ui::ToCp866("                            5 Руководство пользователя");
-  static const std::string line3 = ui::ToCp866(" 3 Работа с программой");
+      base::ToCp866("                            5 Руководство пользователя");
+  static const std::string line3 = base::ToCp866(" 3 Работа с программой");
   ui::ShowStatusLine(0, title);
   ui::ShowStatusLine(1, line1);
   ui::ShowStatusLine(2, line2);

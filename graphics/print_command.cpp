@@ -14,12 +14,12 @@
 #include "graphics/redraw.h"
 #include "graphics/sheet_frames.h"
 #include "graphics/view_hooks.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_select.h"
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 #include "ui/panel_messages.h"
 
 namespace graphics {
@@ -106,7 +106,7 @@ ui::MenuNext TurnPicture(unsigned char&) {
 // A sheet side asked with the printable side as its maximum, and held to it.
 void EditSheetSide(const char* question, float& side, float printable) {
   int status = 0;
-  ui::EditValue(SheetSizeQuestion(ui::ToCp866(question), ui::FormatNumber(printable, 6, 2)), side,
+  ui::EditValue(SheetSizeQuestion(base::ToCp866(question), base::FormatNumber(printable, 6, 2)), side,
                 status);
   side = std::min(side, printable);
   Redraw();
@@ -141,7 +141,7 @@ ui::MenuNext Print(unsigned char&) {
 
 const ui::MenuTitle& Title() {
   static const ui::MenuTitle title{
-      .text = ui::ToCp866(" Вывод на принтер. 0-показать рамку.  DPI=;Printer. DPI="),
+      .text = base::ToCp866(" Вывод на принтер. 0-показать рамку.  DPI=;Printer. DPI="),
       .number = Dpi,
       .width = 3};
   return title;
@@ -151,51 +151,51 @@ const std::array<ui::MenuRow, 10>& Rows() {
   static const std::array<ui::MenuRow, 10> rows = {{
       {.key = '0'},
       {.key = '1',
-       .text = ui::ToCp866("Размер по X;X dimension"),
+       .text = base::ToCp866("Размер по X;X dimension"),
        .action = EditSizeX,
        .number = SizeX,
        .width = 4,
        .decimals = 1,
        .editable = true},
       {.key = '2',
-       .text = ui::ToCp866("Размер по Y;Y dimension"),
+       .text = base::ToCp866("Размер по Y;Y dimension"),
        .action = EditSizeY,
        .number = SizeY,
        .width = 4,
        .decimals = 1,
        .editable = true},
       {.key = '3',
-       .text = ui::ToCp866("Масштаб;Scale"),
+       .text = base::ToCp866("Масштаб;Scale"),
        .action = EditScale,
        .number = Scale,
        .width = 4,
        .decimals = 3,
        .editable = true},
       {.key = '4',
-       .text = ui::ToCp866("Смещение по ширине принтера вправо ;X shift"),
+       .text = base::ToCp866("Смещение по ширине принтера вправо ;X shift"),
        .action = EditShiftX,
        .number = ShiftX,
        .width = 4,
        .editable = true},
       {.key = '5',
-       .text = ui::ToCp866("Смещение по длине листа вниз       ;Y shift"),
+       .text = base::ToCp866("Смещение по длине листа вниз       ;Y shift"),
        .action = EditShiftY,
        .number = ShiftY,
        .width = 4,
        .editable = true},
       {.key = '6', .action = TurnPicture, .fill = FillOrientation},
       {.key = '7',
-       .text = ui::ToCp866("Листов по X;Sheets in X"),
+       .text = base::ToCp866("Листов по X;Sheets in X"),
        .action = EditSheetWidth,
        .number = SheetsX,
        .width = 6},
       {.key = '8',
-       .text = ui::ToCp866("Листов по Y;Sheets in Y"),
+       .text = base::ToCp866("Листов по Y;Sheets in Y"),
        .action = EditSheetLength,
        .number = SheetsY,
        .width = 6},
       {.key = '9',
-       .text = ui::ToCp866("Выводить;Output"),
+       .text = base::ToCp866("Выводить;Output"),
        .action = Print,
        .number = Total,
        .width = 6},

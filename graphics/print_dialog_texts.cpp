@@ -1,21 +1,21 @@
 // Texts and checks of the printer dialogs; see print_dialog_texts.h.
 #include "graphics/print_dialog_texts.h"
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/panel_messages.h"
 
 namespace graphics {
 
 const std::string& PrinterNotFoundText() {
-  static const std::string text = ui::ToCp866(" *** Принтер не найден;*** Printer not found");
+  static const std::string text = base::ToCp866(" *** Принтер не найден;*** Printer not found");
   return text;
 }
 
 const std::string& OrientationText(int orientation) {
   static const std::string alongWidth =
-      ui::ToCp866("Ось X - по ширине принтера ;Axis X to printer width");
+      base::ToCp866("Ось X - по ширине принтера ;Axis X to printer width");
   static const std::string alongLength =
-      ui::ToCp866("Ось X - по длине листа ;Axis X to sheet length");
+      base::ToCp866("Ось X - по длине листа ;Axis X to sheet length");
   return orientation == 1 ? alongLength : alongWidth;
 }
 
@@ -34,7 +34,7 @@ std::string SheetSizeQuestion(const std::string& question, const std::string& ma
 
 bool AcceptScale(float scale) {
   if (scale > 0.0f) return true;
-  static const std::string message = ui::ToCp866(
+  static const std::string message = base::ToCp866(
       " *** Масштаб должен быть больше нуля;*** The scale must be above zero;"
       "*** Skala musi by~c wi~eksza od zera");
   ui::ShowMessageAndWait(message);

@@ -10,8 +10,8 @@
 #include "graphics/printer_output.h"
 #include "graphics/printer_state.h"
 #include "graphics/redraw.h"
-#include "ui/code_pages.h"
-#include "ui/message_text.h"
+#include "base/code_pages.h"
+#include "base/message_text.h"
 #include "ui/panel_messages.h"
 
 namespace graphics {
@@ -19,17 +19,17 @@ namespace graphics {
 namespace {
 
 const std::string& PrintingText() {
-  static const std::string text = ui::ToCp866(" Вывод чертежа на принтер;Print");
+  static const std::string text = base::ToCp866(" Вывод чертежа на принтер;Print");
   return text;
 }
 
 void ReportRefusedJob(int column, int row, const std::string& reason) {
-  static const std::string heading = ui::ToCp866(
+  static const std::string heading = base::ToCp866(
       " *** Принтер не принял лист;*** The printer refused a sheet;"
       "*** Drukarka nie przyj~e~la strony");
   // The printer's reason, as it gives it, the same in every language.
   const std::string detail = std::to_string(column) + "," + std::to_string(row) + ": " + reason;
-  ui::ShowFailureAndWait(heading, ui::MessageText::Verbatim(ui::ToCp866(detail)).Trilingual());
+  ui::ShowFailureAndWait(heading, base::MessageText::Verbatim(base::ToCp866(detail)).Trilingual());
 }
 
 }  // namespace

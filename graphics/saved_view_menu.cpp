@@ -9,7 +9,7 @@
 #include "graphics/window_frame.h"
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/panel_messages.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/stroke_font_text.h"
@@ -38,7 +38,7 @@ void ClipToClient() {
 void Prompt(const char* utf8) {
   ClipToClient();
   platform::SetColor(15);
-  platform::TextAt(ui::ToCp866(utf8), kPromptX, kPromptBaseline, kPromptSize, kPromptSize);
+  platform::TextAt(base::ToCp866(utf8), kPromptX, kPromptBaseline, kPromptSize, kPromptSize);
 }
 
 // A digit key 1 … 9 as its number, other keys 0.

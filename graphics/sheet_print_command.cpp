@@ -12,12 +12,12 @@
 #include "graphics/printer_state.h"
 #include "graphics/redraw.h"
 #include "graphics/view_hooks.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_select.h"
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 #include "ui/panel_messages.h"
 
 namespace graphics {
@@ -45,10 +45,10 @@ float SheetsX() { return static_cast<float>(ThePrinterState().sheetsX); }
 float SheetsY() { return static_cast<float>(ThePrinterState().sheetsY); }
 
 void FillOrientation(int index) {
-  static const std::string alongWidth = ui::ToCp866(
+  static const std::string alongWidth = base::ToCp866(
       "Ось X - по ширине принтера;Axis X to printer width;O~s X - na szeroko~s~c drukarki");
   static const std::string alongLength =
-      ui::ToCp866("Ось X - по длине листа;Axis X to sheet length;O~s X - na d~lugo~s~c strony");
+      base::ToCp866("Ось X - по длине листа;Axis X to sheet length;O~s X - na d~lugo~s~c strony");
   ui::SetMenuItem(index, ThePrinterState().PrintOrientation == 1 ? alongLength : alongWidth);
 }
 
@@ -57,7 +57,7 @@ void FillOrientation(int index) {
 void EditSize(const char* question, float from, float to) {
   float size = (to - from) * *dialog.scale;
   int status = 0;
-  ui::EditValue(ui::ToCp866(question), size, status);
+  ui::EditValue(base::ToCp866(question), size, status);
   if (from != to && AcceptScale(size / (to - from))) *dialog.scale = size / (to - from);
 }
 
@@ -74,21 +74,21 @@ ui::MenuNext EditSizeY(unsigned char&) {
 ui::MenuNext EditScale(unsigned char&) {
   float scale = *dialog.scale;
   int status = 0;
-  ui::EditValue(ui::ToCp866("Масштаб;Scale;Skala"), scale, status);
+  ui::EditValue(base::ToCp866("Масштаб;Scale;Skala"), scale, status);
   if (AcceptScale(scale)) *dialog.scale = scale;
   return ui::MenuNext::kShowAgain;
 }
 
 ui::MenuNext EditShiftX(unsigned char&) {
   int status = 0;
-  ui::EditValue(ui::ToCp866("Смещение по X, мм, = ;X shift, mm, = ;Przesuni~ecie w X = "),
+  ui::EditValue(base::ToCp866("Смещение по X, мм, = ;X shift, mm, = ;Przesuni~ecie w X = "),
                 *dialog.shiftX, status);
   return ui::MenuNext::kShowAgain;
 }
 
 ui::MenuNext EditShiftY(unsigned char&) {
   int status = 0;
-  ui::EditValue(ui::ToCp866("Смещение по Y, мм, = ;Y shift, mm, = ;Przesuni~ecie w Y = "),
+  ui::EditValue(base::ToCp866("Смещение по Y, мм, = ;Y shift, mm, = ;Przesuni~ecie w Y = "),
                 *dialog.shiftY, status);
   return ui::MenuNext::kShowAgain;
 }
@@ -103,7 +103,7 @@ ui::MenuNext TurnPicture(unsigned char&) {
 // is taken (the sheet commands print on sheets of their own size).
 void EditSheetSide(const char* question, float& side, float printable) {
   int status = 0;
-  ui::EditValue(SheetSizeQuestion(ui::ToCp866(question), ui::FormatNumber(printable, 6, 1)), side,
+  ui::EditValue(SheetSizeQuestion(base::ToCp866(question), base::FormatNumber(printable, 6, 1)), side,
                 status);
 }
 
@@ -137,7 +137,7 @@ ui::MenuNext Print(unsigned char&) {
 
 const ui::MenuTitle& Title() {
   static const ui::MenuTitle title{
-      .text = ui::ToCp866(" Вывод чертежа на принтер. Разрешение принтера;"
+      .text = base::ToCp866(" Вывод чертежа на принтер. Разрешение принтера;"
                           " Print the drawing. Printer resolution;"
                           " Wy~slij rysunek do drukarki. Pozwolenie drukowania"),
       .number = Dpi};
@@ -147,40 +147,40 @@ const ui::MenuTitle& Title() {
 const std::array<ui::MenuRow, 9>& Rows() {
   static const std::array<ui::MenuRow, 9> rows = {{
       {.key = '1',
-       .text = ui::ToCp866("Размер по X;X dimension;Wymiar szeroko~sci - X"),
+       .text = base::ToCp866("Размер по X;X dimension;Wymiar szeroko~sci - X"),
        .action = EditSizeX,
        .number = SizeX,
        .decimals = 1},
       {.key = '2',
-       .text = ui::ToCp866("Размер по Y;Y dimension;Wymiar d~lugo~sci - Y"),
+       .text = base::ToCp866("Размер по Y;Y dimension;Wymiar d~lugo~sci - Y"),
        .action = EditSizeY,
        .number = SizeY,
        .decimals = 1},
       {.key = '3',
-       .text = ui::ToCp866("Масштаб;Scale;Skala"),
+       .text = base::ToCp866("Масштаб;Scale;Skala"),
        .action = EditScale,
        .number = Scale,
        .decimals = 3},
       {.key = '4',
-       .text = ui::ToCp866("Смещение по X;X shift;Przesuni~ecie w X"),
+       .text = base::ToCp866("Смещение по X;X shift;Przesuni~ecie w X"),
        .action = EditShiftX,
        .number = ShiftX},
       {.key = '5',
-       .text = ui::ToCp866("Смещение по Y;Y shift;Przesuni~ecie w Y"),
+       .text = base::ToCp866("Смещение по Y;Y shift;Przesuni~ecie w Y"),
        .action = EditShiftY,
        .number = ShiftY},
       {.key = '6', .action = TurnPicture, .fill = FillOrientation},
       {.key = '7',
-       .text = ui::ToCp866("Листов по X;Sheets in X;Stron na d~lugo~s~c X:"),
+       .text = base::ToCp866("Листов по X;Sheets in X;Stron na d~lugo~s~c X:"),
        .action = EditSheetWidth,
        .number = SheetsX,
        .width = 6},
       {.key = '8',
-       .text = ui::ToCp866("Листов по Y;Sheets in Y;Stron na szeroko~s~c Y:"),
+       .text = base::ToCp866("Листов по Y;Sheets in Y;Stron na szeroko~s~c Y:"),
        .action = EditSheetLength,
        .number = SheetsY,
        .width = 6},
-      {.key = '9', .text = ui::ToCp866("Выводить;Output;Wysy~laj"), .action = Print},
+      {.key = '9', .text = base::ToCp866("Выводить;Output;Wysy~laj"), .action = Print},
   }};
   return rows;
 }

@@ -8,7 +8,7 @@
 
 #include "graphics/screen_setup.h"
 #include "graphics/window_frame.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
 #include "ui/menu_state.h"
 #include "ui/platform/raster_device.h"
@@ -80,16 +80,16 @@ void ShowSplash(std::string_view title, float version, int year) {
     platform::TextAt(s, 1, 2 * (++line) * layout.lineHeight, layout.lineHeight, layout.charWidth);
   };
   static const std::string system =
-      ui::ToCp866("                    СИСТЕМА АВТОМАТИЗИРОВАННОГО ПРОЕКТИРОВАНИЯ");
+      base::ToCp866("                    СИСТЕМА АВТОМАТИЗИРОВАННОГО ПРОЕКТИРОВАНИЯ");
   text(system);
   const int centring = std::max(0, (55 - static_cast<int>(keptTitle.size())) / 2);
   text(std::string(13 + static_cast<std::size_t>(centring), ' ') + keptTitle);
   std::array<char, 16> number{};
   std::snprintf(number.data(), number.size(), "%3.1f", static_cast<double>(version));
-  static const std::string versionWord = ui::ToCp866("                                  Версия ");
+  static const std::string versionWord = base::ToCp866("                                  Версия ");
   text(versionWord + number.data());
   ++line;
-  static const std::string yearSuffix = ui::ToCp866("г.");
+  static const std::string yearSuffix = base::ToCp866("г.");
   text(std::string(36, ' ') + std::to_string(year) + yearSuffix);
 
   for (int wait = 0; wait < kWaits; ++wait) {
@@ -101,11 +101,11 @@ void ShowSplash(std::string_view title, float version, int year) {
 void ShowStartupSplash() {
   if (ui::Language() == ui::kPolish) {
     // The Polish letter is written with the program's "~" escape.
-    static const std::string polish = ui::ToCp866("Projektowanie dom~ow z bali ");
+    static const std::string polish = base::ToCp866("Projektowanie dom~ow z bali ");
     ShowSplash(polish, 2.1f, 2005);
     return;
   }
-  static const std::string russian = ui::ToCp866("Система проектирования деревянных домов");
+  static const std::string russian = base::ToCp866("Система проектирования деревянных домов");
   ShowSplash(russian, 2.1f, 2004);
 }
 

@@ -28,7 +28,7 @@ constexpr std::array<Matrix3f, kStandardViews> kStandardViewTable = {{
 }  // namespace
 
 const Matrix3f& StandardView(int k) {
-  if (k < 1 || k > kStandardViews) model::InvariantFailed("standard view", k, kStandardViews);
+  if (k < 1 || k > kStandardViews) base::InvariantFailed("standard view", k, kStandardViews);
   return kStandardViewTable[static_cast<std::size_t>(k - 1)];
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "graphics/view_control.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/keyboard_layouts.h"
 #include "ui/number_entry.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 #include "ui/panel_messages.h"
 
 namespace graphics {
@@ -31,17 +31,17 @@ void ChooseGridColour() {
 }  // namespace
 
 void StepMenu(std::string_view title, float& value, unsigned char& key) {
-  static const std::string choose = ui::ToCp866("     X - Ввести число");
+  static const std::string choose = base::ToCp866("     X - Ввести число");
   static const std::string line1 =
-      ui::ToCp866(" 1     1 мм            4     4 мм            7    10 мм");
+      base::ToCp866(" 1     1 мм            4     4 мм            7    10 мм");
   static const std::string line2 =
-      ui::ToCp866(" 2     2 мм            5     5 мм            8   100 мм");
+      base::ToCp866(" 2     2 мм            5     5 мм            8   100 мм");
   static const std::string line3 =
-      ui::ToCp866(" 3   0,1 мм            6   0,5 мм            9 Ввести число");
+      base::ToCp866(" 3   0,1 мм            6   0,5 мм            9 Ввести число");
 
   const ui::PanelLineTexts previous = ui::RememberPanelLines();
   ui::ShowStatusLine(
-      0, std::string(12, ' ') + std::string(title) + "  " + ui::FormatNumber(value, 6, 3) + choose);
+      0, std::string(12, ' ') + std::string(title) + "  " + base::FormatNumber(value, 6, 3) + choose);
   ui::ShowStatusLine(1, line1);
   ui::ShowStatusLine(2, line2);
   ui::ShowStatusLine(3, line3);

@@ -5,7 +5,7 @@
 
 #include "graphics/view_state.h"
 #include "graphics/window_frame.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_state.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/stroke_font_text.h"
@@ -13,7 +13,7 @@
 namespace graphics {
 
 void DrawTitlePicture() {
-  static const std::string name = ui::ToCp866("К е л ь м и р а");
+  static const std::string name = base::ToCp866("К е л ь м и р а");
   DrawWindowFrame();
   const Viewport& window = TheViewState().viewport;
   const int charWidth = window.width / 2 / static_cast<int>(name.size());

@@ -19,7 +19,7 @@
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
 #include "graphics/zoom_window.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/keyboard_layouts.h"
 #include "ui/language.h"
 #include "ui/number_entry.h"
@@ -191,7 +191,7 @@ void FullRepaint() {
 void PlaneDepthCommand() {
   float depth = TheViewState().workingPlane.depth;
   int status = ui::kEntryEmpty;
-  ui::EditValue(ui::ToCp866("Глубина ="), depth, status);
+  ui::EditValue(base::ToCp866("Глубина ="), depth, status);
   DrawPlaneMarks();
   if (status != ui::kEntryCancelled) SetPlaneDepth(depth);
   // Drawn again also after a cancelled entry: the marks were erased above.

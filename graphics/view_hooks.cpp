@@ -6,7 +6,7 @@
 
 #include "graphics/output_display_list.h"
 #include "graphics/platform_keys.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 namespace graphics {
 
@@ -17,7 +17,7 @@ void MissingWidDellast() { ReportMissingProcedure("WID_DELLAST"); }
 void RedrawByPictureOnly() { WID_RIS(); }
 
 void MessageToStandardError(std::string_view cp866Text) {
-  const std::string text = ui::Cp866ToUtf8(cp866Text);
+  const std::string text = base::Cp866ToUtf8(cp866Text);
   std::fprintf(stderr, "%s\n", text.c_str());
 }
 
@@ -30,7 +30,7 @@ PictureProc RedrawPicture = RedrawByPictureOnly;
 MessageProc KernelMessage = MessageToStandardError;
 
 void ReportMissingProcedure(std::string_view hookName) {
-  std::string text = ui::ToCp866("Не определена процедура ");
+  std::string text = base::ToCp866("Не определена процедура ");
   text += hookName;
   KernelMessage(text);
   WaitKey();

@@ -12,7 +12,7 @@
 #include "graphics/view_state.h"
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/keyboard_layouts.h"
 #include "ui/menu_keys.h"
 #include "ui/panel_messages.h"
@@ -61,7 +61,7 @@ void GridStepKey() {
   GridSettings& grid = TheViewControl().grid;
   float step = grid.stepX;
   unsigned char menuKey = 0;
-  StepMenu(ui::ToCp866("Шаг сетки"), step, menuKey);
+  StepMenu(base::ToCp866("Шаг сетки"), step, menuKey);
   ui::ShowStatusLine(0, "SETKA");
   ui::ShowStatusLine(1, "SETKA 0");
   ui::ShowStatusLine(2, "SETKA 0");

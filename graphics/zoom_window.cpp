@@ -9,7 +9,7 @@
 #include "graphics/view_state.h"
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/panel_messages.h"
 #include "ui/platform/raster_device.h"
 
@@ -50,7 +50,7 @@ bool IsCancelKey(unsigned char key) { return key == 13 || key == 27 || key == '[
 
 // One corner from the cursor; false when the user cancelled.
 bool PointCorner(const char* prompt, Point3& corner) {
-  ui::ShowStatusLine(0, ui::ToCp866(prompt));
+  ui::ShowStatusLine(0, base::ToCp866(prompt));
   float x = 0.0f;
   float y = 0.0f;
   float z = 0.0f;

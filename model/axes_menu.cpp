@@ -13,7 +13,7 @@
 #include "model/pick_object.h"
 #include "model/project.h"
 #include "model/wall_edits.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/language.h"
 #include "ui/menu_items.h"
@@ -26,59 +26,59 @@ namespace model {
 namespace {
 
 struct Texts {
-  std::string createX = ui::ToCp866(
+  std::string createX = base::ToCp866(
       "Ось стены X=Const. Укажите положение. ]-задать X;Wall axe X=Const. Show position. ]-input X;"
       "O~s ~sciany X=Const. Poka~z po~lo~zenie. ]-zadaj X");
-  std::string createY = ui::ToCp866(
+  std::string createY = base::ToCp866(
       "Ось стены Y=Const. Укажите положение. ]-задать Y;Wall axe Y=Const. Show position. ]-input Y;"
       "O~s ~sciany Y=Const. Poka~z po~lo~zenie. ]-zadaj Y");
-  std::string entryX = ui::ToCp866("Ось стены X = ;Wall axe X=;O~s ~sciany X = ");
-  std::string entryY = ui::ToCp866("Ось стены Y = ;Wall axe Y=;O~s ~sciany Y = ");
-  std::string tooManyAxes = ui::ToCp866(
+  std::string entryX = base::ToCp866("Ось стены X = ;Wall axe X=;O~s ~sciany X = ");
+  std::string entryY = base::ToCp866("Ось стены Y = ;Wall axe Y=;O~s ~sciany Y = ");
+  std::string tooManyAxes = base::ToCp866(
       " Осей стен не может быть больше 50; No more than 50 wall axes of one kind;"
       " Nie wi~ecej ni~z 50 osi ~scian jednego rodzaju");
-  std::string move = ui::ToCp866(
+  std::string move = base::ToCp866(
       " Изменить положение оси стены; Change wall axe position; Zmie~n po~lo~zenie osi ~sciany");
-  std::string newX = ui::ToCp866(
+  std::string newX = base::ToCp866(
       " Новое положение оси стены. ]-задать X; New wall axe position. ]-input X;"
       " Nowe po~lo~zenie osi ~sciany. ]-zadaj X");
-  std::string newY = ui::ToCp866(
+  std::string newY = base::ToCp866(
       " Новое положение оси стены. ]-задать Y; New wall axe position. ]-input Y;"
       " Nowe po~lo~zenie osi ~sciany. ]-zadaj Y");
-  std::string remove = ui::ToCp866(" Удалить ось стены; Delete wall axe; Usu~n o~s ~sciany");
-  std::string usedByWall = ui::ToCp866(
+  std::string remove = base::ToCp866(" Удалить ось стены; Delete wall axe; Usu~n o~s ~sciany");
+  std::string usedByWall = base::ToCp866(
       " Ось связана со стенами - удалить нельзя; Axe connected with wall - can not delete;"
       " O~s zwi~azana ze ~scian~a - usun~a~c nie mo~zna");
-  std::string usedByBeam = ui::ToCp866(
+  std::string usedByBeam = base::ToCp866(
       " Ось связана с балками - удалить нельзя; Axe connected with beam - can not delete;"
       " O~s zwi~azana z belk~a - usun~a~c nie mo~zna");
   std::string removeAsk =
-      ui::ToCp866(" Удалить ось стены? (Y/N); Delete wall axe? (Y/N); Usu~n o~s ~sciany? (Y/N)");
-  std::string binding = ui::ToCp866(
+      base::ToCp866(" Удалить ось стены? (Y/N); Delete wall axe? (Y/N); Usu~n o~s ~sciany? (Y/N)");
+  std::string binding = base::ToCp866(
       " Изменить прилегание стены к оси; Change wall position; Zmie~n przyleganie ~sciany do osi");
-  std::string bindingKeys = ui::ToCp866(
+  std::string bindingKeys = base::ToCp866(
       " Пробел - изменить,  ] - оставить; Space - change,  ] - cansel; Spacja - zmie~n, ] - "
       "pozostaw");
   std::string widthTitle =
-      ui::ToCp866("Ширина сечения бревна;Wall width;Szeroko~s~c przekroju bala");
+      base::ToCp866("Ширина сечения бревна;Wall width;Szeroko~s~c przekroju bala");
   std::string changeWidth =
-      ui::ToCp866("Изменить толщину стены;Change wall width;Zmie~n grubo~s~c ~sciany");
-  std::string newProject = ui::ToCp866(
+      base::ToCp866("Изменить толщину стены;Change wall width;Zmie~n grubo~s~c ~sciany");
+  std::string newProject = base::ToCp866(
       "Создать сетку для нового проекта (Y/N) ?;Make the grid of a new project (Y/N) ?;"
       "Wykonaj siatk~e dla nowego projektu (Y/N) ?");
-  std::string lengthX = ui::ToCp866("Длина по X;Length along X;D~lugo~s~c po X");
-  std::string countX = ui::ToCp866("Стен X=Const;Walls X=Const;~Scian X=Const");
-  std::string lengthY = ui::ToCp866("Длина по Y;Length along Y;D~lugo~s~c po Y");
-  std::string countY = ui::ToCp866("Стен Y=Const;Walls Y=Const;~Scian Y=Const");
-  std::string badCount = ui::ToCp866(
+  std::string lengthX = base::ToCp866("Длина по X;Length along X;D~lugo~s~c po X");
+  std::string countX = base::ToCp866("Стен X=Const;Walls X=Const;~Scian X=Const");
+  std::string lengthY = base::ToCp866("Длина по Y;Length along Y;D~lugo~s~c po Y");
+  std::string countY = base::ToCp866("Стен Y=Const;Walls Y=Const;~Scian Y=Const");
+  std::string badCount = base::ToCp866(
       " Число осей должно быть от 2 до 50; The number of axes must be 2 to 50;"
       " Liczba osi musi wynosi~c od 2 do 50");
   std::string sectionWidth =
-      ui::ToCp866("Ширина сечения бревна;Log section width;Grubo~s~c przekroju bala");
+      base::ToCp866("Ширина сечения бревна;Log section width;Grubo~s~c przekroju bala");
   std::string sectionHeight =
-      ui::ToCp866("Высота сечения бревна;Log section height;Wysoko~s~c przekroju bala");
-  std::string endProjection = ui::ToCp866("Выпуск бревен;End length;Wyst~ep ko~nc~ow bali");
-  std::string firstCourses = ui::ToCp866(
+      base::ToCp866("Высота сечения бревна;Log section height;Wysoko~s~c przekroju bala");
+  std::string endProjection = base::ToCp866("Выпуск бревен;End length;Wyst~ep ko~nc~ow bali");
+  std::string firstCourses = base::ToCp866(
       "Число венцов в первом ярусе стен;Courses in the walls' first row;"
       "Liczba wie~nc~ow w pierwszym stosie ~scian");
 };
@@ -135,7 +135,7 @@ ui::MenuNext CreateAxes(unsigned char& key) {
 
 ui::MenuNext CreateMenu(unsigned char& key) {
   static const ui::MenuTitle title{
-      .text = ui::ToCp866("Создать ось стены;Create wall axe;Wykonaj o~s ~sciany")};
+      .text = base::ToCp866("Создать ось стены;Create wall axe;Wykonaj o~s ~sciany")};
   static const std::array<ui::MenuRow, 2> rows = {{
       {.key = '1',
        .text = "X=Const",
@@ -228,7 +228,7 @@ ui::MenuNext WidthMenu(unsigned char& key) {
   static const std::array<ui::MenuRow, 2> rows = {{
       {.key = '1',
        .text =
-           ui::ToCp866("Текущая ширина сечения;Current wall width;Bie~z~aca szeroko~s~c przekroju"),
+           base::ToCp866("Текущая ширина сечения;Current wall width;Bie~z~aca szeroko~s~c przekroju"),
        .action = StoreProjectWidth,
        .number = [] { return TheProject().settings.sectionWidth; },
        .decimals = 1,
@@ -335,34 +335,34 @@ ui::MenuNext NextLanguage(unsigned char&) {
 
 const std::array<ui::MenuRow, 9>& Rows() {
   static const std::array<ui::MenuRow, 9> rows = {{
-      {.key = '1', .text = ui::ToCp866("Создать ось;Create;Wykonaj"), .action = CreateMenu},
-      {.key = '2', .text = ui::ToCp866("Изменить;Change;Zmie~n"), .action = MoveAxis},
-      {.key = '3', .text = ui::ToCp866("Удалить;Delete;Usu~n"), .action = DeleteAxis},
+      {.key = '1', .text = base::ToCp866("Создать ось;Create;Wykonaj"), .action = CreateMenu},
+      {.key = '2', .text = base::ToCp866("Изменить;Change;Zmie~n"), .action = MoveAxis},
+      {.key = '3', .text = base::ToCp866("Удалить;Delete;Usu~n"), .action = DeleteAxis},
       {.key = '4',
-       .text = ui::ToCp866("Прилегание стены;Wall pozition;Po~lo~zenie"),
+       .text = base::ToCp866("Прилегание стены;Wall pozition;Po~lo~zenie"),
        .action = WallBinding},
       {.key = '5',
-       .text = ui::ToCp866("Ширина сечения бревна;width;Grubo~s~c przekroju bala"),
+       .text = base::ToCp866("Ширина сечения бревна;width;Grubo~s~c przekroju bala"),
        .action = WidthMenu,
        .number = [] { return TheProject().settings.sectionWidth; },
        .decimals = 1},
       {.key = '6',
-       .text = ui::ToCp866("Высота сечения бревна;heigth;Wysoko~s~c przekroju bala"),
+       .text = base::ToCp866("Высота сечения бревна;heigth;Wysoko~s~c przekroju bala"),
        .action = StoreSectionHeight,
        .number = [] { return TheProject().settings.sectionHeight; },
        .decimals = 1,
        .editable = true},
       {.key = '7',
-       .text = ui::ToCp866("Выпуск бревен;End length;Wyst~ep ko~nc~ow bali"),
+       .text = base::ToCp866("Выпуск бревен;End length;Wyst~ep ko~nc~ow bali"),
        .action = StoreEndProjection,
        .number = [] { return TheProject().settings.endProjection; },
        .decimals = 1,
        .editable = true},
       {.key = '8',
-       .text = ui::ToCp866("Новый проект;New project;Nowa siatka"),
+       .text = base::ToCp866("Новый проект;New project;Nowa siatka"),
        .action = NewProject},
       {.key = '9',
-       .text = ui::ToCp866("Русский-English-Polska"),
+       .text = base::ToCp866("Русский-English-Polska"),
        .action = NextLanguage,
        .number = [] { return static_cast<float>(ui::Language()); },
        .decimals = 1},
@@ -374,7 +374,7 @@ const std::array<ui::MenuRow, 9>& Rows() {
 
 void AxesMenu(unsigned char& key) {
   graphics::TheDrawingSettings().fillMode = 0;
-  static const ui::MenuTitle title{.text = ui::ToCp866("Оси стен;Wall axis;O~s ~sciany")};
+  static const ui::MenuTitle title{.text = base::ToCp866("Оси стен;Wall axis;O~s ~sciany")};
   key = 0;
   ui::RunMenu(title, Rows(), key);
 }

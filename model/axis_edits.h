@@ -5,7 +5,7 @@
 
 #include "model/axis_numbering.h"
 #include "model/project.h"
-#include "model/table.h"
+#include "model/status.h"
 
 namespace model {
 

@@ -13,12 +13,12 @@
 #include "model/pick_object.h"
 #include "model/project.h"
 #include "model/wall_editor.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 #include "ui/panel_messages.h"
 #include "ui/placeholder_menu.h"
 
@@ -41,7 +41,7 @@ Shown& TheShown() {
 NodeRef ShownNode() { return NodeOfNumber(TheProject(), TheShown().number); }
 
 void FillNodeTitle(int) {
-  ui::SetMenuItem(0, ui::ToCp866("Узел ") + ui::FormatInteger(TheShown().number, 4));
+  ui::SetMenuItem(0, base::ToCp866("Узел ") + base::FormatInteger(TheShown().number, 4));
 }
 
 float NodeX() { return TheProject().xAxes[ShownNode().x].position; }
@@ -50,7 +50,7 @@ float NodeY() { return TheProject().yAxes[ShownNode().y].position; }
 void EditPosition(const char* question, float& position) {
   int status = 0;
   float value = position;
-  ui::EditValue(ui::ToCp866(question), value, status);
+  ui::EditValue(base::ToCp866(question), value, status);
   if (status != ui::kEntryRead) return;
   position = value;
   RegenerateAndRedraw();
@@ -85,8 +85,8 @@ WallAxis& ShownAxis() {
 }
 
 void FillAxisTitle(int) {
-  ui::SetMenuItem(0, ui::ToCp866("Ось стены ;Wall axis ;O~s ~sciany ") +
-                         ui::FormatInteger(TheShown().number, 4));
+  ui::SetMenuItem(0, base::ToCp866("Ось стены ;Wall axis ;O~s ~sciany ") +
+                         base::FormatInteger(TheShown().number, 4));
 }
 
 void FillAxisItem(int index) {
@@ -113,7 +113,7 @@ const Log& ShownLog() { return TheProject().logs[TheShown().number]; }
 
 void FillLogTitle(int) {
   ui::SetMenuItem(
-      0, ui::ToCp866("Брус ;Log ;Bal ") + drawings::LogLabel(TheProject(), TheShown().number));
+      0, base::ToCp866("Брус ;Log ;Bal ") + drawings::LogLabel(TheProject(), TheShown().number));
 }
 
 ui::MenuNext Leave(unsigned char&) { return ui::MenuNext::kLeave; }
@@ -122,7 +122,7 @@ void ShowLog(unsigned char& key) {
   static const ui::MenuTitle title{.fill = FillLogTitle};
   auto row = [](unsigned char digit, const char* text, ui::MenuNumber number, int decimals) {
     return ui::MenuRow{.key = digit,
-                       .text = ui::ToCp866(text),
+                       .text = base::ToCp866(text),
                        .action = Leave,
                        .number = number,
                        .decimals = decimals};
@@ -157,7 +157,7 @@ void ShowLog(unsigned char& key) {
 
 void NotYetAvailable() {
   static const std::string text =
-      ui::ToCp866(" Пока недоступно; Not available yet; Jeszcze niedost~epne");
+      base::ToCp866(" Пока недоступно; Not available yet; Jeszcze niedost~epne");
   ui::PlaceholderMessage(text);
 }
 
@@ -168,7 +168,7 @@ bool PicksAgain(unsigned char key) {
 }  // namespace
 
 void DataMenu(unsigned char& key) {
-  static const std::string heading = ui::ToCp866(" Данные; Data; Dane");
+  static const std::string heading = base::ToCp866(" Данные; Data; Dane");
   for (;;) {
     ui::ShowStatusLine(0, heading);
     int number = kPickedOtherKey;

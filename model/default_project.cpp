@@ -3,7 +3,7 @@
 
 #include "model/log_generation.h"
 #include "model/table_additions.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 namespace model {
 
@@ -11,7 +11,7 @@ namespace {
 
 // The additions below cannot be refused: the tables are emptied first.
 void Require(Status status) {
-  if (status != Status::Ok) InvariantFailed("default project", 0, 0);
+  if (status != Status::Ok) base::InvariantFailed("default project", 0, 0);
 }
 
 // Openings of a type carry no own sizes; they are written as zeros.
@@ -62,9 +62,9 @@ void NewProject(Project& project, OutputSettings& output) {
   Require(AddOpening(project, 3, TypedOpening(100.0f, 100.0f, 1)));
   Require(AddOpening(project, 3, TypedOpening(300.0f, 14.0f, 2)));
 
-  Require(AddOpeningType(project, 100.0f, 100.0f, ui::ToCp866("Окно")));
-  Require(AddOpeningType(project, 100.0f, 200.0f, ui::ToCp866("Дверь")));
-  Require(AddOpeningType(project, 50.0f, 50.0f, ui::ToCp866("Оконце")));
+  Require(AddOpeningType(project, 100.0f, 100.0f, base::ToCp866("Окно")));
+  Require(AddOpeningType(project, 100.0f, 200.0f, base::ToCp866("Дверь")));
+  Require(AddOpeningType(project, 50.0f, 50.0f, base::ToCp866("Оконце")));
 
   Require(AddDowel(project, 1, Dowel{80.0f, 87.0f, 220.0f}));
   Require(AddDowel(project, 1, Dowel{220.0f, 87.0f, 220.0f}));

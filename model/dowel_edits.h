@@ -5,7 +5,7 @@
 #pragma once
 
 #include "model/project.h"
-#include "model/table.h"
+#include "base/table.h"
 
 namespace model {
 

@@ -14,14 +14,14 @@
 #include "model/project_file_writer.h"
 #include "model/project_parameter.h"
 #include "model/startup.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/file_chooser.h"
 #include "ui/language.h"
 #include "ui/line_editor.h"
 #include "ui/menu_state.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"
-#include "ui/platform/files.h"
+#include "base/files.h"
 
 namespace model {
 
@@ -31,14 +31,14 @@ constexpr int kLatin = 0;
 constexpr int kCyrillic = 1;
 
 struct FileMenuTexts {
-  std::string save = ui::ToCp866("Вывод в файл;Output to file;Wstaw do pliku");
-  std::string russianTitle = ui::ToCp866(" Заголовок ");
+  std::string save = base::ToCp866("Вывод в файл;Output to file;Wstaw do pliku");
+  std::string russianTitle = base::ToCp866(" Заголовок ");
   std::string polishTitle = " Nag~l~owek ";
-  std::string russianExit = ui::ToCp866(" 1 - Выводить в файл, 0 - Выход");
+  std::string russianExit = base::ToCp866(" 1 - Выводить в файл, 0 - Выход");
   std::string polishExit = " 1 - Wstaw do pliku, 0 - Wyj~scie";
   std::string notWritten =
-      ui::ToCp866("Файл не записан:;The file was not written:;Plik nie zosta~l zapisany:");
-  std::string notRead = ui::ToCp866(
+      base::ToCp866("Файл не записан:;The file was not written:;Plik nie zosta~l zapisany:");
+  std::string notRead = base::ToCp866(
       "Файл не прочитан, проект не изменен:;The file was not read, the project is unchanged:;"
       "Plik nie zosta~l wczytany, projekt bez zmian:");
 };
@@ -80,15 +80,15 @@ const std::array<ui::MenuRow, 6>& Rows() {
   static const std::array<ui::MenuRow, 6> rows = {{
       {.key = '1', .text = Texts().save, .action = RunCommand<SaveProjectCommand>},
       {.key = '2',
-       .text = ui::ToCp866("Ввод из файла;Input from file;Wstaw z pliku"),
+       .text = base::ToCp866("Ввод из файла;Input from file;Wstaw z pliku"),
        .action = RunCommand<LoadProjectCommand>},
       {.key = '3',
        .hotKey = kCtrlZ,
-       .text = ui::ToCp866("Выход;Exit;Wyj~scie"),
+       .text = base::ToCp866("Выход;Exit;Wyj~scie"),
        .action = ExitQuestion},
-      {.key = '4', .text = ui::ToCp866("Другой файл;Another file;Drugi plik")},
+      {.key = '4', .text = base::ToCp866("Другой файл;Another file;Drugi plik")},
       {.key = '5',
-       .text = ui::ToCp866("Графопостроитель;Printer;Widok graficzny"),
+       .text = base::ToCp866("Графопостроитель;Printer;Widok graficzny"),
        .action = RunCommand<drawings::LogStrokeFileCommand>},
       {.key = '6', .action = RunCommand<drawings::LogPositionFileCommand>},
   }};
@@ -116,16 +116,16 @@ void SaveProjectCommand() {
     // An existing file is the one to overwrite whatever the case of its name,
     // as the project is found again by the same lookup.
     std::string target = ProjectFileName(name);
-    if (const std::optional<std::string> existing = platform::FindFileIgnoringCase(target)) {
+    if (const std::optional<std::string> existing = base::FindFileIgnoringCase(target)) {
       unsigned char answer = 0;
-      ui::AskOverwrite(ui::ToCp866(*existing), answer);
+      ui::AskOverwrite(base::ToCp866(*existing), answer);
       if (!ui::IsYesKey(answer)) continue;
       target = *existing;
     }
     // The file must be creatable before the title is asked: a title typed
     // for a save that cannot happen would be asked for nothing.
     std::string error;
-    if (!platform::CanCreateFile(target, error)) {
+    if (!base::CanCreateFile(target, error)) {
       ui::ShowFailureAndWait(Texts().notWritten, FileFailure(target, error));
       return;
     }

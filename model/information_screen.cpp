@@ -7,7 +7,7 @@
 
 #include "graphics/redraw.h"
 #include "graphics/window_frame.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_state.h"
 #include "ui/panel_messages.h"
 #include "ui/platform/raster_device.h"
@@ -48,7 +48,7 @@ const std::vector<std::vector<std::string>>& Paragraphs() {
     std::vector<std::vector<std::string>> converted;
     for (const auto& paragraph : kParagraphs) {
       std::vector<std::string> lines;
-      for (const char* line : paragraph) lines.push_back(ui::ToCp866(line));
+      for (const char* line : paragraph) lines.push_back(base::ToCp866(line));
       converted.push_back(std::move(lines));
     }
     return converted;
@@ -111,7 +111,7 @@ void DrawInformationScreen() {
 }
 
 void ShowStartupInformation() {
-  static const std::string pressAnyKey = ui::ToCp866(" Нажмите любую клавишу");
+  static const std::string pressAnyKey = base::ToCp866(" Нажмите любую клавишу");
   DrawInformationScreen();
   ui::ShowStatusLine(0, pressAnyKey);
   ui::ReadAnswerKey();

@@ -11,7 +11,7 @@ namespace model {
 namespace {
 
 template <class Key>
-void ExchangeSort(Table<Cut, kMaxCuts>& cuts, int n, Key key) {
+void ExchangeSort(base::Table<Cut, kMaxCuts>& cuts, int n, Key key) {
   for (int k1 = 1; k1 <= n; ++k1) {
     for (int k2 = k1; k2 <= n; ++k2) {
       if (key(cuts[k2]) < key(cuts[k1])) std::swap(cuts[k1], cuts[k2]);

@@ -26,7 +26,7 @@ void AddNotches(const NotchContext& context, int i, NotchSide side,
                 const std::vector<int>& candidates, Log& log) {
   const bool bottom = side == NotchSide::Bottom;
   int& count = bottom ? log.nBottomCuts : log.nTopCuts;
-  Table<Cut, kMaxCuts>& cuts = bottom ? log.bottomCuts : log.topCuts;
+  base::Table<Cut, kMaxCuts>& cuts = bottom ? log.bottomCuts : log.topCuts;
   const float ci = context.lineConstant[static_cast<std::size_t>(i)];
   for (const int j : candidates) {
     if (count >= kMaxCuts) return;

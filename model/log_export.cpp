@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "ui/platform/files.h"
+#include "base/files.h"
 
 namespace model {
 
@@ -26,7 +26,7 @@ Json Number(float value) {
   return Json(std::strtod(text, nullptr));
 }
 
-Json CutList(const Table<Cut, kMaxCuts>& cuts, int n) {
+Json CutList(const base::Table<Cut, kMaxCuts>& cuts, int n) {
   Json list = Json::array();
   for (int k = 1; k <= n; ++k) {
     const Cut& cut = cuts[k];
@@ -102,7 +102,7 @@ std::string LogsJson(const Project& project) {
 
 Status ExportLogs(const Project& project, const std::string& path, std::string* error) {
   std::string why;
-  if (platform::WriteFileAtomically(path, LogsJson(project), why)) return Status::Ok;
+  if (base::WriteFileAtomically(path, LogsJson(project), why)) return Status::Ok;
   if (error != nullptr) *error = why;
   return Status::FileError;
 }

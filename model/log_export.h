@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/project.h"
+#include "model/status.h"
 
 namespace model {
 

@@ -16,7 +16,7 @@
 #include "model/project.h"
 #include "model/startup.h"
 #include "model/walls_menu.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/menu_state.h"
 #include "ui/menu_table.h"
@@ -32,7 +32,7 @@ namespace {
 constexpr unsigned char kMainKeyAgain = ']';
 
 const std::string& FileMenuHeading() {
-  static const std::string heading = ui::ToCp866(" Деревянный дом");
+  static const std::string heading = base::ToCp866(" Деревянный дом");
   return heading;
 }
 
@@ -54,7 +54,7 @@ float LogCount() { return static_cast<float>(TheProject().nLogs); }
 float Blanks() { return static_cast<float>(drawings::BlankCount()); }
 
 const ui::MenuTitle& Title() {
-  static const ui::MenuTitle title{.text = ui::ToCp866("Деревянный дом. Бревен;;Dom z bali. Bali"),
+  static const ui::MenuTitle title{.text = base::ToCp866("Деревянный дом. Бревен;;Dom z bali. Bali"),
                                    .number = LogCount};
   return title;
 }
@@ -66,39 +66,39 @@ const std::array<ui::MenuRow, 10>& Rows() {
   static const std::array<ui::MenuRow, 10> rows = {{
       {.key = '1',
        .hotKey = 'I',
-       .text = ui::ToCp866("Оси стен/Новый проект  (I);Wall axis/New project  (I);"
+       .text = base::ToCp866("Оси стен/Новый проект  (I);Wall axis/New project  (I);"
                            "Osi ~scian/Nova siatka (I)"),
        .action = OpenSubmenu<AxesMenu>},
       {.key = '2',
        .hotKey = 'W',
-       .text = ui::ToCp866("Стены                  (W);Walls                  (W);"
+       .text = base::ToCp866("Стены                  (W);Walls                  (W);"
                            "~Sciana                (W)"),
        .action = OpenSubmenu<WallsMenu>},
       {.key = '3',
        .hotKey = 'Q',
-       .text = ui::ToCp866("Проемы                 (Q);Doors/Windows          (Q);"
+       .text = base::ToCp866("Проемы                 (Q);Doors/Windows          (Q);"
                            "Otw~or                 (Q)"),
        .action = OpenSubmenu<OpeningsMenu>},
       {.key = '4',
        .hotKey = kCtrlZ,
-       .text = ui::ToCp866("Файл/Выход;File/Exit;Plik / wyj~scie"),
+       .text = base::ToCp866("Файл/Выход;File/Exit;Plik / wyj~scie"),
        .action = OpenFileMenu},
       {.key = '5',
        .hotKey = 'Y',
-       .text = ui::ToCp866("Изображение  (Y);View         (Y);Widok        (Y)"),
+       .text = base::ToCp866("Изображение  (Y);View         (Y);Widok        (Y)"),
        .action = OpenSubmenu<drawings::HouseViewMenu>},
       {.key = '6',
        .hotKey = 'O',
-       .text = ui::ToCp866("Данные       (O);Data         (O);Dane         (O)"),
+       .text = base::ToCp866("Данные       (O);Data         (O);Dane         (O)"),
        .action = OpenSubmenu<DataMenu>},
       {.key = '7',
-       .text = ui::ToCp866("Развертки стен;Wall drawing;Rozwini~ecia ~scian"),
+       .text = base::ToCp866("Развертки стен;Wall drawing;Rozwini~ecia ~scian"),
        .action = OpenSubmenu<drawings::WallDevelopmentsCommand>},
       {.key = '8',
-       .text = ui::ToCp866("Таблицы бревен;Tables;Tablica bali"),
+       .text = base::ToCp866("Таблицы бревен;Tables;Tablica bali"),
        .action = OpenSubmenu<drawings::LogTablesCommand>},
       {.key = '9',
-       .text = ui::ToCp866("Заготовки;;Detale"),
+       .text = base::ToCp866("Заготовки;;Detale"),
        .action = OpenSubmenu<drawings::CuttingPlanCommand>,
        .number = Blanks},
       {.key = '0', .action = KeyDisplay},

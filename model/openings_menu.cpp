@@ -12,7 +12,7 @@
 #include "model/opening_edits.h"
 #include "model/pick_object.h"
 #include "model/project.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"
@@ -23,10 +23,10 @@ namespace {
 
 struct Texts {
   std::string change =
-      ui::ToCp866(" Изменить положение проема; Change an opening; Zmie~n po~lo~zenie otworu");
-  std::string remove = ui::ToCp866(" Удалить проем; Delete an opening; Usu~n otwo~or");
+      base::ToCp866(" Изменить положение проема; Change an opening; Zmie~n po~lo~zenie otworu");
+  std::string remove = base::ToCp866(" Удалить проем; Delete an opening; Usu~n otwo~or");
   std::string removeAsk =
-      ui::ToCp866(" Удалить проем? (Y/N); Delete the opening? (Y/N); Usu~n otwo~or? (Y/N)");
+      base::ToCp866(" Удалить проем? (Y/N); Delete the opening? (Y/N); Usu~n otwo~or? (Y/N)");
 };
 
 const Texts& TheTexts() {
@@ -82,20 +82,20 @@ ui::MenuNext Types(unsigned char& key) {
 
 const std::array<ui::MenuRow, 7>& Rows() {
   static const std::array<ui::MenuRow, 7> rows = {{
-      {.key = '1', .text = ui::ToCp866("Создать;Create;Wykonaj"), .action = Typed},
-      {.key = '2', .text = ui::ToCp866("Изменить;Change;Zmie~n"), .action = Change},
-      {.key = '3', .text = ui::ToCp866("Удалить;Delete;Usu~n"), .action = Delete},
+      {.key = '1', .text = base::ToCp866("Создать;Create;Wykonaj"), .action = Typed},
+      {.key = '2', .text = base::ToCp866("Изменить;Change;Zmie~n"), .action = Change},
+      {.key = '3', .text = base::ToCp866("Удалить;Delete;Usu~n"), .action = Delete},
       {.key = '4',
-       .text = ui::ToCp866("Таблица проемов;Opening types;Tablica otwor~ow"),
+       .text = base::ToCp866("Таблица проемов;Opening types;Tablica otwor~ow"),
        .action = Types},
       {.key = '5',
-       .text = ui::ToCp866("Свободный проем;Free opening;Dowolny otw~or"),
+       .text = base::ToCp866("Свободный проем;Free opening;Dowolny otw~or"),
        .action = ByCorners<kFreeOpening>},
       {.key = '6',
-       .text = ui::ToCp866("Фигурный проем;Figured opening;Otw~or kszta~ltowy"),
+       .text = base::ToCp866("Фигурный проем;Figured opening;Otw~or kszta~ltowy"),
        .action = ByCorners<kFiguredOpening>},
       {.key = '7',
-       .text = ui::ToCp866("Разрез бревна;Log split;Dzielenie d~lugich bali"),
+       .text = base::ToCp866("Разрез бревна;Log split;Dzielenie d~lugich bali"),
        .action = LogSplits},
   }};
   return rows;
@@ -105,7 +105,7 @@ const std::array<ui::MenuRow, 7>& Rows() {
 
 void OpeningsMenu(unsigned char& key) {
   graphics::TheDrawingSettings().fillMode = 0;
-  static const ui::MenuTitle title{.text = ui::ToCp866("Проемы;Openings;Otw~or")};
+  static const ui::MenuTitle title{.text = base::ToCp866("Проемы;Openings;Otw~or")};
   key = 0;
   ui::RunMenu(title, Rows(), key);
 }

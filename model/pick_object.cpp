@@ -15,7 +15,7 @@
 #include "graphics/primitives.h"
 #include "graphics/view_state.h"
 #include "model/geometry.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/number_entry.h"
 #include "ui/panel_messages.h"
@@ -35,16 +35,16 @@ constexpr std::array<unsigned char, 8> kLetters = {0, 'J', 'I', 'W', 'Q', 'H', '
 // The legend of each kind on panel line 1.
 const std::string& Legend(int kind) {
   static const std::array<std::string, 8> legends = {
-      ui::ToCp866(" J-узел, W-стена, I-ось стены, Q-проем, H-бревно, N-нагель, L-балка;"
+      base::ToCp866(" J-узел, W-стена, I-ось стены, Q-проем, H-бревно, N-нагель, L-балка;"
                   " J-node, W-wall, I-wall axis, Q-opening, H-log, N-dowel, L-beam;"
                   " J-w~eg~l, W-~sciana, I-o~s ~sciany, Q-otwor, H-bale, N-tybel, L-belka"),
-      ui::ToCp866(" J-узел; J-node; J-w~eg~ly na przeci~eciu osi ~scian"),
-      ui::ToCp866(" I-ось стены; I-wall axis; I-o~s ~sciany"),
-      ui::ToCp866(" W-стена; W-wall; W-~sciana"),
-      ui::ToCp866(" Q-проем; Q-opening; Q-otwor"),
-      ui::ToCp866(" H-бревно; H-log; H-bale"),
-      ui::ToCp866(" N-нагель; N-dowel; N-tybel"),
-      ui::ToCp866(" L-балка; L-beam; L-belka"),
+      base::ToCp866(" J-узел; J-node; J-w~eg~ly na przeci~eciu osi ~scian"),
+      base::ToCp866(" I-ось стены; I-wall axis; I-o~s ~sciany"),
+      base::ToCp866(" W-стена; W-wall; W-~sciana"),
+      base::ToCp866(" Q-проем; Q-opening; Q-otwor"),
+      base::ToCp866(" H-бревно; H-log; H-bale"),
+      base::ToCp866(" N-нагель; N-dowel; N-tybel"),
+      base::ToCp866(" L-балка; L-beam; L-belka"),
   };
   return legends[static_cast<std::size_t>(std::clamp(kind, 0, 7))];
 }

@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "model/table.h"
+#include "base/table.h"
 
 namespace model {
 
@@ -93,11 +93,11 @@ struct Wall {
   float courseHeight = 14.0f;
   int wallCode = 0;
   int nTiers = 0;
-  Table<Tier, kMaxTiers> tiers;
+  base::Table<Tier, kMaxTiers> tiers;
   int nOpenings = 0;
-  Table<Opening, kMaxOpenings> openings;
+  base::Table<Opening, kMaxOpenings> openings;
   int nDowels = 0;
-  Table<Dowel, kMaxDowels> dowels;
+  base::Table<Dowel, kMaxDowels> dowels;
 };
 
 struct Beam {
@@ -133,11 +133,11 @@ struct Log {
   int edgeHalf = 0;
   int startEnd = 0, endEnd = 0;
   int nBottomCuts = 0;
-  Table<Cut, kMaxCuts> bottomCuts;
+  base::Table<Cut, kMaxCuts> bottomCuts;
   int nTopCuts = 0;
-  Table<Cut, kMaxCuts> topCuts;
+  base::Table<Cut, kMaxCuts> topCuts;
   int nDowelHoles = 0;
-  Table<float, kMaxDowelHoles> dowelHoles;
+  base::Table<float, kMaxDowelHoles> dowelHoles;
   int sameAs = 1;
   int blankNumber = 0;
 };
@@ -145,17 +145,17 @@ struct Log {
 struct Project {
   ProjectSettings settings;
   int nXAxes = 0;
-  Table<WallAxis, kMaxXAxes> xAxes;
+  base::Table<WallAxis, kMaxXAxes> xAxes;
   int nYAxes = 0;
-  Table<WallAxis, kMaxYAxes> yAxes;
+  base::Table<WallAxis, kMaxYAxes> yAxes;
   int nWalls = 0;
-  Table<Wall, kMaxWalls> walls;
+  base::Table<Wall, kMaxWalls> walls;
   int nOpeningTypes = 0;
-  Table<OpeningType, kMaxOpeningTypes> openingTypes;
+  base::Table<OpeningType, kMaxOpeningTypes> openingTypes;
   int nBeams = 0;
-  Table<Beam, kMaxBeams> beams;
+  base::Table<Beam, kMaxBeams> beams;
   int nLogs = 0;
-  Table<Log, kMaxLogs> logs;
+  base::Table<Log, kMaxLogs> logs;
   // Display state kept beside the model: 0, or the one wall drawn alone.
   int shownWall = 0;
 };

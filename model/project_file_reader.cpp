@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "model/project_file_format.h"
-#include "ui/code_pages.h"
-#include "ui/message_text.h"
-#include "ui/platform/files.h"
+#include "base/code_pages.h"
+#include "base/message_text.h"
+#include "base/files.h"
 
 namespace model {
 
 namespace {
 
-using ui::MessageText;
+using base::MessageText;
 
 // The file's lines without their ends; CR LF and LF both end a line, and the
 // last line needs no end.
@@ -109,7 +109,7 @@ MessageText Say(std::string_view russian, std::string_view english, std::string_
 MessageText Number(long value) { return MessageText::Number(value); }
 MessageText Verbatim(std::string_view cp866) { return MessageText::Verbatim(cp866); }
 // A file-system name (UTF-8) as the panel shows it.
-MessageText FileNameText(const std::string& path) { return Verbatim(ui::ToCp866(path)); }
+MessageText FileNameText(const std::string& path) { return Verbatim(base::ToCp866(path)); }
 MessageText Heading(const MessageText& part) {
   return part + Say(": заголовок", " heading", ": nag~l~owek");
 }
@@ -566,12 +566,12 @@ ProjectReadResult ReadProject(std::string_view text, Project& project, std::stri
 ProjectReadResult LoadProjectFile(const std::string& path, Project& project, std::string& title,
                                   OutputSettings& output, std::string& message) {
   ProjectReadResult result;
-  const std::optional<std::string> found = platform::FindFileIgnoringCase(path);
+  const std::optional<std::string> found = base::FindFileIgnoringCase(path);
   std::string text;
   std::string error;
   // Without a file of that name in any case the read of the name itself
   // fails and says why.
-  if (!platform::ReadWholeFile(found.value_or(path), text, error)) {
+  if (!base::ReadWholeFile(found.value_or(path), text, error)) {
     result.status = Status::FileError;
     result.reason = error;
     message =

@@ -7,7 +7,7 @@
 
 #include "model/output_settings.h"
 #include "model/project.h"
-#include "model/table.h"
+#include "model/status.h"
 
 namespace model {
 

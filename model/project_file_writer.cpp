@@ -6,10 +6,10 @@
 #include <span>
 
 #include "model/project_file_format.h"
-#include "ui/code_pages.h"
-#include "ui/message_text.h"
-#include "ui/number_format.h"
-#include "ui/platform/files.h"
+#include "base/code_pages.h"
+#include "base/message_text.h"
+#include "base/number_format.h"
+#include "base/files.h"
 
 namespace model {
 
@@ -42,8 +42,8 @@ class FileText {
       if (value->isReal != f.isReal)
         InvariantFailed("project file field", int(value - values.begin()) + 1, int(formats.size()));
       text_ += f.before;
-      text_ += f.isReal ? ui::FormatNumber(value->real, f.width, f.decimals)
-                        : ui::FormatInteger(value->integer, f.width);
+      text_ += f.isReal ? base::FormatNumber(value->real, f.width, f.decimals)
+                        : base::FormatInteger(value->integer, f.width);
       ++value;
     }
     text_ += tail;
@@ -74,8 +74,8 @@ std::string FieldText(std::string_view text) {
 }  // namespace
 
 std::string FileFailure(const std::string& path, const std::string& reason) {
-  return (ui::MessageText::Verbatim(ui::ToCp866(path) + ": ") +
-          ui::MessageText::FromTrilingual(reason))
+  return (base::MessageText::Verbatim(base::ToCp866(path) + ": ") +
+          base::MessageText::FromTrilingual(reason))
       .Trilingual();
 }
 
@@ -172,7 +172,7 @@ std::string WriteProject(const Project& p, std::string_view title) {
 Status SaveProjectFile(const std::string& path, const Project& project, std::string_view title,
                        std::string& message) {
   std::string error;
-  if (!platform::WriteFileAtomically(path, WriteProject(project, title), error)) {
+  if (!base::WriteFileAtomically(path, WriteProject(project, title), error)) {
     message = FileFailure(path, error);
     return Status::FileError;
   }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "model/project.h"
-#include "model/table.h"
+#include "model/status.h"
 
 namespace model {
 

@@ -1,7 +1,7 @@
 // Splitting the project parameter; see project_parameter.h.
 #include "model/project_parameter.h"
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 namespace model {
 
@@ -46,7 +46,7 @@ ProjectParameterParts SplitProjectParameter(std::string_view parameter) {
 }
 
 std::string ProjectFileName(std::string_view projectName) {
-  return ui::Cp866ToUtf8(projectName) + ".DOM";
+  return base::Cp866ToUtf8(projectName) + ".DOM";
 }
 
 }  // namespace model

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "ui/message_text.h"
-#include "ui/platform/files.h"
+#include "base/message_text.h"
+#include "base/files.h"
 
 namespace model {
 
@@ -28,14 +28,14 @@ std::optional<std::string> WorkingDirectoryOf(std::string_view text) {
 SettingsFileResult ApplySettingsFile() {
   SettingsFileResult result;
   const std::optional<std::string> path =
-      platform::FindFileIgnoringCase(std::string(kSettingsFileName));
+      base::FindFileIgnoringCase(std::string(kSettingsFileName));
   std::string text, error;
-  if (!path || !platform::ReadWholeFile(*path, text, error)) return result;
+  if (!path || !base::ReadWholeFile(*path, text, error)) return result;
   const std::optional<std::string> directory = WorkingDirectoryOf(text);
   if (!directory) {
     result.outcome = SettingsFileOutcome::NoDirectory;
-    result.message = (ui::MessageText::Verbatim(std::string(kSettingsFileName) + ": ") +
-                      ui::MessageText::Say("в строке 2 нет рабочего каталога",
+    result.message = (base::MessageText::Verbatim(std::string(kSettingsFileName) + ": ") +
+                      base::MessageText::Say("в строке 2 нет рабочего каталога",
                                            "line 2 names no working directory",
                                            "wiersz 2 nie podaje katalogu roboczego"))
                          .Trilingual();
@@ -46,7 +46,7 @@ SettingsFileResult ApplySettingsFile() {
     result.outcome = SettingsFileOutcome::Changed;
     return result;
   }
-  const std::string why = platform::SystemErrorText(errno);
+  const std::string why = base::SystemErrorText(errno);
   if (directory->find('\\') != std::string::npos) {
     std::string slashed = *directory;
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
@@ -57,9 +57,9 @@ SettingsFileResult ApplySettingsFile() {
   }
   result.outcome = SettingsFileOutcome::DirectoryMissing;
   result.message =
-      (ui::MessageText::Verbatim(std::string(kSettingsFileName) + ": ") +
-       ui::MessageText::Say("нельзя перейти в ", "cannot change to ", "nie mo~zna przej~s~c do ") +
-       ui::MessageText::Verbatim(*directory + ": ") + ui::MessageText::FromTrilingual(why))
+      (base::MessageText::Verbatim(std::string(kSettingsFileName) + ": ") +
+       base::MessageText::Say("нельзя перейти в ", "cannot change to ", "nie mo~zna przej~s~c do ") +
+       base::MessageText::Verbatim(*directory + ": ") + base::MessageText::FromTrilingual(why))
           .Trilingual();
   return result;
 }

@@ -10,7 +10,7 @@
 #include "model/project_parameter.h"
 #include "model/settings_file.h"
 #include "model/table_additions.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
 
 namespace model {
@@ -54,7 +54,7 @@ void StartModules(const std::optional<std::string>& projectParameter) {
   state = ProgramState{};
   ui::Language() = ui::kPolish;
   if (projectParameter) {
-    state.projectName = ui::ToCp866(SplitProjectParameter(*projectParameter).name);
+    state.projectName = base::ToCp866(SplitProjectParameter(*projectParameter).name);
   }
 }
 

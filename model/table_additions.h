@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/project.h"
+#include "model/status.h"
 
 namespace model {
 

@@ -7,11 +7,11 @@
 #include "model/edit_refresh.h"
 #include "model/project.h"
 #include "model/wall_edits.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 #include "ui/panel_messages.h"
 #include "ui/trilingual_text.h"
 
@@ -51,17 +51,17 @@ Tier& CurrentTier() {
 }
 
 struct Texts {
-  std::string tooManyTiers = ui::ToCp866(
+  std::string tooManyTiers = base::ToCp866(
       " Ярусов не может быть больше 32; No more than 32 tiers in a wall;"
       " Nie wi~ecej ni~z 32 stosy w ~scianie");
-  std::string noSuchTier = ui::ToCp866(" Нет такого яруса; No such tier; Nie ma takiego stosu");
-  std::string lastTier = ui::ToCp866(
+  std::string noSuchTier = base::ToCp866(" Нет такого яруса; No such tier; Nie ma takiego stosu");
+  std::string lastTier = base::ToCp866(
       " Последний ярус стены не удаляется - удалите стену;"
       " The wall's last tier cannot be deleted - delete the wall;"
       " Ostatniego stosu nie mo~zna usun~a~c - usu~n ~scian~e");
-  std::string newTier = ui::ToCp866(" Новый ярус? (Y/N); New row? (Y/N); Nowy stos? (Y/N)");
-  std::string deleteWhich = ui::ToCp866(" Удалить ярус; Delete row; Usu~n stos");
-  std::string deleteAsk = ui::ToCp866(" Удалить ярус? (Y/N); Delete row? (Y/N); Usu~n stos? (Y/N)");
+  std::string newTier = base::ToCp866(" Новый ярус? (Y/N); New row? (Y/N); Nowy stos? (Y/N)");
+  std::string deleteWhich = base::ToCp866(" Удалить ярус; Delete row; Usu~n stos");
+  std::string deleteAsk = base::ToCp866(" Удалить ярус? (Y/N); Delete row? (Y/N); Usu~n stos? (Y/N)");
 };
 
 const Texts& TheTexts() {
@@ -72,9 +72,9 @@ const Texts& TheTexts() {
 void Refuse(const std::string& message) { ui::ShowMessageAndWait(message); }
 
 std::string TierPrompt() {
-  const std::string count = ui::FormatInteger(EditedWall().nTiers, 3);
-  return ui::ToCp866("Ярусов ") + count + ui::ToCp866(" Ярус (0-удалить);Number of rows ") + count +
-         ui::ToCp866(" Row;Liczba stos~ow ") + count + ui::ToCp866(" Stos");
+  const std::string count = base::FormatInteger(EditedWall().nTiers, 3);
+  return base::ToCp866("Ярусов ") + count + base::ToCp866(" Ярус (0-удалить);Number of rows ") + count +
+         base::ToCp866(" Row;Liczba stos~ow ") + count + base::ToCp866(" Stos");
 }
 
 void NewTier() {
@@ -154,22 +154,22 @@ ui::MenuNext StoreGableStep(unsigned char&) {
 }
 
 ui::MenuNext GableMenu(unsigned char& key) {
-  static const ui::MenuTitle title{.text = ui::ToCp866("Фронтон;Gable;Wyst~ep")};
+  static const ui::MenuTitle title{.text = base::ToCp866("Фронтон;Gable;Wyst~ep")};
   static const std::array<ui::MenuRow, 3> rows = {{
       {.key = '1',
-       .text = ui::ToCp866("Шаг фронтона;Gable step;Wyst~ep"),
+       .text = base::ToCp866("Шаг фронтона;Gable step;Wyst~ep"),
        .action = StoreGableStep<1>,
        .number = [] { return CurrentTier().startGableStep; },
        .decimals = 2,
        .editable = true},
       {.key = '2',
-       .text = ui::ToCp866("Шаг начала фронтона;Gable step at start;Wyst~ep pocz~atku"),
+       .text = base::ToCp866("Шаг начала фронтона;Gable step at start;Wyst~ep pocz~atku"),
        .action = StoreGableStep<2>,
        .number = [] { return CurrentTier().startGableStep; },
        .decimals = 2,
        .editable = true},
       {.key = '3',
-       .text = ui::ToCp866("Шаг конца фронтона;Gable step at end;Wyst~ep ko~nca"),
+       .text = base::ToCp866("Шаг конца фронтона;Gable step at end;Wyst~ep ko~nca"),
        .action = StoreGableStep<3>,
        .number = [] { return CurrentTier().endGableStep; },
        .decimals = 2,
@@ -198,10 +198,10 @@ float LogEndCode() {
 
 ui::MenuNext LogEndsMenu(unsigned char& key) {
   static const ui::MenuTitle title{.text =
-                                       ui::ToCp866("Законцовки бревен;Ends of logs;Ko~nce bali")};
+                                       base::ToCp866("Законцовки бревен;Ends of logs;Ko~nce bali")};
   auto row = [](unsigned char digit, const char* text, ui::MenuAction action,
                 ui::MenuNumber number) {
-    return ui::MenuRow{.key = digit, .text = ui::ToCp866(text), .action = action, .number = number};
+    return ui::MenuRow{.key = digit, .text = base::ToCp866(text), .action = action, .number = number};
   };
   static const std::array<ui::MenuRow, 6> rows = {{
       row('1', "Верхние начало;Upper beginning;G~orny pocz~atek", StepLogEnd<kTopStart>,
@@ -234,17 +234,17 @@ ui::MenuNext SwitchFamily(unsigned char&) {
 }
 
 void FillTitle(int) {
-  const std::string index = ui::FormatNumber(static_cast<float>(TheEditing().wall), 1, 0);
+  const std::string index = base::FormatNumber(static_cast<float>(TheEditing().wall), 1, 0);
   ui::SetMenuValueItem(0,
-                       ui::ToCp866("Стена ") + index +
-                           ui::ToCp866(". Число ярусов в стене;Number of rows;Liczba stos~ow w "
+                       base::ToCp866("Стена ") + index +
+                           base::ToCp866(". Число ярусов в стене;Number of rows;Liczba stos~ow w "
                                        "~scianie"),
                        static_cast<float>(EditedWall().nTiers), 4, 0);
 }
 
 void FillFamily(int index) {
-  static const std::string yellow = ui::ToCp866("Желтая;Yellow;~Z~o~lta");
-  static const std::string blue = ui::ToCp866("Голубая;Blue;Niebieska");
+  static const std::string yellow = base::ToCp866("Желтая;Yellow;~Z~o~lta");
+  static const std::string blue = base::ToCp866("Голубая;Blue;Niebieska");
   const int family = EditedWall().family;
   ui::SetMenuItem(index, family == 2 || family == 4 ? yellow : blue);
 }
@@ -253,7 +253,7 @@ const std::array<ui::MenuRow, 8>& EditorRows() {
   auto value = [](unsigned char digit, const char* text, ui::MenuAction action,
                   ui::MenuNumber number) {
     return ui::MenuRow{.key = digit,
-                       .text = ui::ToCp866(text),
+                       .text = base::ToCp866(text),
                        .action = action,
                        .number = number,
                        .decimals = 2,
@@ -261,7 +261,7 @@ const std::array<ui::MenuRow, 8>& EditorRows() {
   };
   static const std::array<ui::MenuRow, 8> rows = {{
       {.key = '1',
-       .text = ui::ToCp866("Ярус;Row;Stos"),
+       .text = base::ToCp866("Ярус;Row;Stos"),
        .action = ChooseTier,
        .number = [] { return static_cast<float>(TheEditing().tier); }},
       value('2', "Нижний венец;Lower log;Dolny wieniec", StoreTierValue<2>,
@@ -272,10 +272,10 @@ const std::array<ui::MenuRow, 8>& EditorRows() {
             [] { return CurrentTier().startProjection; }),
       value('5', "Выпуск конца бревна;Projection at end;Obci~ecie ko~nca", StoreTierValue<5>,
             [] { return CurrentTier().endProjectionAtEnd; }),
-      {.key = '6', .text = ui::ToCp866("Фронтон;Gable;Wyst~ep"), .action = GableMenu},
+      {.key = '6', .text = base::ToCp866("Фронтон;Gable;Wyst~ep"), .action = GableMenu},
       {.key = '7', .action = SwitchFamily, .fill = FillFamily},
       {.key = '8',
-       .text = ui::ToCp866("Законцовки бревен;Ends of logs;Ko~nce bali"),
+       .text = base::ToCp866("Законцовки бревен;Ends of logs;Ko~nce bali"),
        .action = LogEndsMenu},
   }};
   return rows;

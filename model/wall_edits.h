@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/project.h"
-#include "model/table.h"
+#include "model/status.h"
 
 namespace model {
 

@@ -15,7 +15,7 @@
 #include "model/table_additions.h"
 #include "model/wall_editor.h"
 #include "model/wall_edits.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
@@ -27,27 +27,27 @@ namespace model {
 namespace {
 
 struct Texts {
-  std::string startNode = ui::ToCp866(
+  std::string startNode = base::ToCp866(
       "Стена. Укажите узел начала;Wall. Show the start node;~Sciana. Poka~z w~egie~l pocz~atku");
-  std::string endNode = ui::ToCp866(
+  std::string endNode = base::ToCp866(
       "Стена. Укажите узел конца;Wall. Show the end node;~Sciana. Poka~z w~egie~l ko~nca");
-  std::string courses = ui::ToCp866(
+  std::string courses = base::ToCp866(
       "Число венцов в первом ярусе стены;Courses in the wall's first row;"
       "Liczba wie~nc~ow w pierwszym stosie ~sciany");
-  std::string sameNode = ui::ToCp866(
+  std::string sameNode = base::ToCp866(
       "Стена через один узел. 1 - X=Const, 2 - Y=Const;"
       "Wall through one node. 1 - X=Const, 2 - Y=Const;"
       "~Sciana przez jeden w~egie~l. 1 - X=Const, 2 - Y=Const");
-  std::string slanted = ui::ToCp866(
+  std::string slanted = base::ToCp866(
       "Стена 1 - голубая, 2 - желтая;Wall 1 - blue, 2 - yellow;"
       "~Sciana 1 - niebieska, 2 - ~z~o~lta");
-  std::string tooManyWalls = ui::ToCp866(
+  std::string tooManyWalls = base::ToCp866(
       " Стен не может быть больше 100; No more than 100 walls;"
       " Nie wi~ecej ni~z 100 ~scian");
-  std::string change = ui::ToCp866(" Изменить стену; Change a wall;Zmie~n ~scian~e");
-  std::string remove = ui::ToCp866(" Удалить стену; Delete a wall; Usu~n ~scian~e");
+  std::string change = base::ToCp866(" Изменить стену; Change a wall;Zmie~n ~scian~e");
+  std::string remove = base::ToCp866(" Удалить стену; Delete a wall; Usu~n ~scian~e");
   std::string removeAsk =
-      ui::ToCp866(" Удалить стену? (Y/N); Delete the wall? (Y/N); Usu~n ~scian~e? (Y/N)");
+      base::ToCp866(" Удалить стену? (Y/N); Delete the wall? (Y/N); Usu~n ~scian~e? (Y/N)");
 };
 
 const Texts& TheTexts() {
@@ -153,47 +153,47 @@ ui::MenuNext SwitchOption(unsigned char&) {
 
 void FillLowerFamily(int index) {
   static const std::string x =
-      ui::ToCp866("Нижнее бревно голубое;Lower log X=Const (blue);Dolny bal X=Const");
+      base::ToCp866("Нижнее бревно голубое;Lower log X=Const (blue);Dolny bal X=Const");
   static const std::string y =
-      ui::ToCp866("Нижнее бревно желтое;Lower log Y=Const (yellow);Dolny bal Y=Const");
+      base::ToCp866("Нижнее бревно желтое;Lower log Y=Const (yellow);Dolny bal Y=Const");
   ui::SetMenuItem(index, Settings().lowerFamily == 2 ? y : x);
 }
 
 void FillHalfBottom(int index) {
   static const std::string full =
-      ui::ToCp866("Нижнее бревно полное;Lower log whole;Dolny bal pe~lny");
+      base::ToCp866("Нижнее бревно полное;Lower log whole;Dolny bal pe~lny");
   static const std::string half =
-      ui::ToCp866("Нижнее бревно-половина;Lower log half;Dolny bal po~l~owka");
+      base::ToCp866("Нижнее бревно-половина;Lower log half;Dolny bal po~l~owka");
   ui::SetMenuItem(index, Settings().halfBottomLog == 1 ? half : full);
 }
 
 void FillHalfTop(int index) {
   static const std::string full =
-      ui::ToCp866("Верхнее бревно полное;Upper log whole;G~orny bal pe~lny");
+      base::ToCp866("Верхнее бревно полное;Upper log whole;G~orny bal pe~lny");
   static const std::string half =
-      ui::ToCp866("Верхнее бревно-половина;Upper log half;G~orny bal po~l~owka");
+      base::ToCp866("Верхнее бревно-половина;Upper log half;G~orny bal po~l~owka");
   ui::SetMenuItem(index, Settings().halfTopLog == 1 ? half : full);
 }
 
 void FillNotchMode(int index) {
   static const std::string both =
-      ui::ToCp866("Поперечные вырезы двойные;Notches in both logs;Zaci~ecia w~eg~lowe");
+      base::ToCp866("Поперечные вырезы двойные;Notches in both logs;Zaci~ecia w~eg~lowe");
   static const std::string below =
-      ui::ToCp866("Поперечные вырезы снизу;Notches from below;Zaci~ecia dolny");
+      base::ToCp866("Поперечные вырезы снизу;Notches from below;Zaci~ecia dolny");
   static const std::string above =
-      ui::ToCp866("Поперечные вырезы сверху;Notches from above;Zaci~ecia g~orny");
+      base::ToCp866("Поперечные вырезы сверху;Notches from above;Zaci~ecia g~orny");
   const int mode = Settings().notchMode;
   ui::SetMenuItem(index, mode == 1 ? below : (mode == -1 ? above : both));
 }
 
 const std::array<ui::MenuRow, 9>& Rows() {
   static const std::array<ui::MenuRow, 9> rows = {{
-      {.key = '1', .text = ui::ToCp866("Создать;Create;Wykonaj"), .action = CreateWalls},
-      {.key = '2', .text = ui::ToCp866("Изменить;Change;Zmie~n"), .action = ChangeWall},
-      {.key = '3', .text = ui::ToCp866("Удалить;Delete;Usu~n"), .action = DeleteWall},
-      {.key = '4', .text = ui::ToCp866("Балка;Beam;Belka"), .action = OpenPartOfWalls<BeamsMenu>},
+      {.key = '1', .text = base::ToCp866("Создать;Create;Wykonaj"), .action = CreateWalls},
+      {.key = '2', .text = base::ToCp866("Изменить;Change;Zmie~n"), .action = ChangeWall},
+      {.key = '3', .text = base::ToCp866("Удалить;Delete;Usu~n"), .action = DeleteWall},
+      {.key = '4', .text = base::ToCp866("Балка;Beam;Belka"), .action = OpenPartOfWalls<BeamsMenu>},
       {.key = '5',
-       .text = ui::ToCp866("Нагель;Dowel;Tybel"),
+       .text = base::ToCp866("Нагель;Dowel;Tybel"),
        .action = OpenPartOfWalls<DowelsMenu>},
       {.key = '6',
        .action = SwitchOption<[](ProjectSettings& s) { s.lowerFamily = 3 - s.lowerFamily; }>,
@@ -217,7 +217,7 @@ const std::array<ui::MenuRow, 9>& Rows() {
 
 void WallsMenu(unsigned char& key) {
   graphics::TheDrawingSettings().fillMode = 0;
-  static const ui::MenuTitle title{.text = ui::ToCp866("Стены;Walls;~Sciana")};
+  static const ui::MenuTitle title{.text = base::ToCp866("Стены;Walls;~Sciana")};
   key = 0;
   ui::RunMenu(title, Rows(), key);
 }

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/keyboard_layouts.h"
 #include "ui/menu_state.h"
 #include "ui/panel_text.h"
@@ -26,17 +26,17 @@ std::string Spaced(std::string_view letters) {
 std::array<AlphabetHelp, 3> BuildHelp() {
   const std::string shiftRow = "Shift 1 2 3 4 5 6 7 8 9 0";
   std::array<AlphabetHelp, 3> help;
-  help[0] = {ToCp866("Латинский алфавит."),
-             ToCp866("Русский-Ctrl-R, Греческий-Ctrl-G."),
+  help[0] = {base::ToCp866("Латинский алфавит."),
+             base::ToCp866("Русский-Ctrl-R, Греческий-Ctrl-G."),
              40,
              "",
-             ToCp866("Знаки ! @ # $ % ^ & * ( )"),
+             base::ToCp866("Знаки ! @ # $ % ^ & * ( )"),
              shiftRow};
-  help[1] = {ToCp866("Русский алфавит."),
-             ToCp866("Латинский-Ctrl-L, Греческий-Ctrl-G."),
+  help[1] = {base::ToCp866("Русский алфавит."),
+             base::ToCp866("Латинский-Ctrl-L, Греческий-Ctrl-G."),
              40,
              "",
-             ToCp866("Знаки ! \" № ; % : ? * ( )"),
+             base::ToCp866("Знаки ! \" № ; % : ? * ( )"),
              shiftRow};
   std::string capitals;
   std::string smalls;
@@ -46,8 +46,8 @@ std::array<AlphabetHelp, 3> BuildHelp() {
   for (char key : kGreekKeys.substr(24)) {
     smalls += static_cast<char>(GreekKeys(static_cast<unsigned char>(key)));
   }
-  help[2] = {ToCp866("Греческий алфавит."),
-             ToCp866("Русский-Ctrl-R, Латинский-Ctrl-L."),
+  help[2] = {base::ToCp866("Греческий алфавит."),
+             base::ToCp866("Русский-Ctrl-R, Латинский-Ctrl-L."),
              33,
              Spaced(capitals),
              Spaced(smalls),

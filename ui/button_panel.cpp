@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 namespace ui {
 
@@ -62,7 +62,7 @@ void BuildMenuButtons() {
     const auto index = static_cast<std::size_t>(k);
     SetButton(buttons[static_cast<std::size_t>(kFirstFunctionButton + k)], 2 * c + k * q, top - 1,
               2 * c + (k + 1) * q, top + r, kFunctionKeys[index], 0,
-              ToCp866(kFunctionLabels[index]));
+              base::ToCp866(kFunctionLabels[index]));
   }
   const int w = layout.panelHeight / 3;
   for (int i = 0; i < 3; ++i) {

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/menu_state.h"
 #include "ui/number_entry.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 #include "ui/panel_messages.h"
 #include "ui/panel_text.h"
 #include "ui/platform/raster_device.h"
@@ -59,13 +59,13 @@ void DrawSwatch(const Layout& l, int colour) {
   platform::Line(x + l.column - 1, kSwatchTop - 1, x + l.column - 1, kSwatchBottom + 1);
   platform::Line(x + l.column - 1, kSwatchBottom + 1, x + 1, kSwatchBottom + 1);
   platform::Line(x + 1, kSwatchBottom + 1, x + 1, kSwatchTop - 1);
-  Text(l, FormatInteger(colour, 2), x + 8, kNumberBaseline);
+  Text(l, base::FormatInteger(colour, 2), x + 8, kNumberBaseline);
 }
 
 void DrawPens(const Layout& l, const PenTable& pens, int colour) {
   platform::SetColor(colour);
   for (int i = 0; i < kChooserColours; ++i) {
-    Text(l, FormatInteger(pens[static_cast<std::size_t>(i)], 2), l.X(i) + 8, kPenBaseline);
+    Text(l, base::FormatInteger(pens[static_cast<std::size_t>(i)], 2), l.X(i) + 8, kPenBaseline);
   }
 }
 
@@ -81,7 +81,7 @@ Layout DrawChooser(std::string_view title) {
   l.column = std::max(platform::GetMaxX() / 20, 1);
   l.charWidth = std::max(l.column / 5, 1);
   for (int i = 0; i < kChooserColours; ++i) DrawSwatch(l, i);
-  static const std::string colourLabel = ToCp866(" Цвет");
+  static const std::string colourLabel = base::ToCp866(" Цвет");
   platform::SetColor(TextColour());
   Text(l, colourLabel, 1, kNumberBaseline);
   Text(l, SelectLanguageField(title), 1, kPenBaseline);
@@ -92,7 +92,7 @@ Layout DrawChooser(std::string_view title) {
 
 void ChooseColour(std::string_view title, bool editPens, int& colour, PenTable& pens) {
   static const std::string legend =
-      ToCp866("                      Штриховые линии                   Сплошные линии");
+      base::ToCp866("                      Штриховые линии                   Сплошные линии");
   int s = colour < 0 ? 0 : (colour >= kChooserColours ? kChooserColours - 1 : colour);
   colour = -1;
   bool redraw = true;

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/file_list.h"
 #include "ui/key_codes.h"
 #include "ui/menu_state.h"
@@ -30,15 +30,15 @@ std::string& ChosenName() {
 
 // The chooser's fixed texts in code page 866.
 struct ChooserTexts {
-  std::string files = ToCp866(" Файлов ");
-  std::string directories = ToCp866("  Каталогов ");
-  std::string keys = ToCp866(" Стрелки,Enter-Выбор, TAB-");
-  std::string toDirectories = ToCp866("каталоги");
-  std::string toFiles = ToCp866("файлы");
-  std::string file = ToCp866("Файл ");
-  std::string exists = ToCp866(" уже есть.");
-  std::string overwrite = ToCp866("Выводить в старый файл? (Y/N)");
-  std::string done = ToCp866("Вывод завершен");
+  std::string files = base::ToCp866(" Файлов ");
+  std::string directories = base::ToCp866("  Каталогов ");
+  std::string keys = base::ToCp866(" Стрелки,Enter-Выбор, TAB-");
+  std::string toDirectories = base::ToCp866("каталоги");
+  std::string toFiles = base::ToCp866("файлы");
+  std::string file = base::ToCp866("Файл ");
+  std::string exists = base::ToCp866(" уже есть.");
+  std::string overwrite = base::ToCp866("Выводить в старый файл? (Y/N)");
+  std::string done = base::ToCp866("Вывод завершен");
 };
 
 const ChooserTexts& Texts() {
@@ -63,7 +63,7 @@ void DrawHeader() {
   char count[16];
   std::snprintf(count, sizeof count, "%3d", list.FileListCount);
   const bool files = list.ListMode == kListFiles;
-  std::string header = ToCp866(platform::CurrentDirectoryName());
+  std::string header = base::ToCp866(platform::CurrentDirectoryName());
   const ChooserTexts& texts = Texts();
   header += files ? texts.files : texts.directories;
   header += count;

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <utility>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/platform/directory_search.h"
 
 namespace ui {
@@ -16,7 +16,7 @@ FileListState& TheFileList() {
 
 std::string ListedName(std::string_view fileSystemName) {
   if (!fileSystemName.empty() && fileSystemName.front() == '.') return "..";
-  std::string name = ToCp866(fileSystemName);
+  std::string name = base::ToCp866(fileSystemName);
   for (char& c : name) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/table.h"
+#include "base/table.h"
 
 namespace ui {
 
@@ -29,7 +29,7 @@ struct FileListEntry {
 };
 
 struct FileListState {
-  model::Table<FileListEntry, kFileListCapacity> FileList;  // 1 … FileListCount used
+  base::Table<FileListEntry, kFileListCapacity> FileList;  // 1 … FileListCount used
   int FileListCount = 0;
   int ListMode = kListFiles;
   std::string ListExtension;  // extension of the first file found, e.g. ".DOM"

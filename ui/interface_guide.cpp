@@ -4,7 +4,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/help_page.h"
 
 namespace ui {

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/help_page.h"
 #include "ui/language.h"
 #include "ui/panel_messages.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 namespace ui {
 
@@ -27,7 +27,7 @@ constexpr std::string_view kRussianKeys =
 std::array<unsigned char, 256> BuildRussianTable() {
   std::array<unsigned char, 256> table{};
   for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c);
-  const std::string russian = ToCp866(kRussianKeys);
+  const std::string russian = base::ToCp866(kRussianKeys);
   if (russian.size() != kLatinKeys.size()) {
     std::fputs("kelmira: Russian keyboard table out of step\n", stderr);
     std::abort();

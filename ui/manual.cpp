@@ -3,11 +3,11 @@
 
 #include <unistd.h>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/help_page.h"
 #include "ui/panel_messages.h"
 #include "ui/platform/document_viewer.h"
-#include "ui/platform/files.h"
+#include "base/files.h"
 #include "ui/platform/stroke_font.h"
 #include "ui/platform/stroke_font_text.h"
 
@@ -37,7 +37,7 @@ std::string FindManual() {
   if (name.empty()) return {};
   const std::string directory = ProgramDirectory();
   for (const std::string& candidate : {directory + name, directory + "../share/kelmira/" + name}) {
-    if (const auto found = platform::FindFileIgnoringCase(candidate); found && Readable(*found)) {
+    if (const auto found = base::FindFileIgnoringCase(candidate); found && Readable(*found)) {
       return *found;
     }
   }

@@ -7,7 +7,7 @@
 #include "ui/language.h"
 #include "ui/menu_state.h"
 #include "ui/number_entry.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 #include "ui/trilingual_text.h"
 
 namespace ui {
@@ -33,7 +33,7 @@ void SetMenuItem(int index, std::string_view trilingualText) {
 
 std::string MenuValueText(int index, std::string_view itemText, float value, int width,
                           int decimals) {
-  const std::string number = FormatNumber(value, width, decimals);
+  const std::string number = base::FormatNumber(value, width, decimals);
   int blanks = 1;  // the title keeps its number close to the text
   if (index != 0) {
     const MenuLayout& layout = TheMenuState().layout;

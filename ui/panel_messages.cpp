@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_drawing.h"
 #include "ui/panel_text.h"
 #include "ui/platform/raster_device.h"

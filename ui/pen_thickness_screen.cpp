@@ -4,15 +4,15 @@
 #include <string>
 
 #include "graphics/pens.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/colour_chooser.h"
 #include "ui/number_entry.h"
 
 namespace ui {
 
 int PenThicknessScreen() {
-  static const std::string title = ToCp866("Толщина");
-  static const std::string question = ToCp866("Смещение на один проход для толстых линий");
+  static const std::string title = base::ToCp866("Толщина");
+  static const std::string question = base::ToCp866("Смещение на один проход для толстых линий");
   graphics::DrawingSettings& s = graphics::TheDrawingSettings();
   int colour = s.deviceColour;
   ChooseColour(title, true, colour, s.PenThickness);

@@ -12,8 +12,8 @@
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
 #include "graphics/view_hooks.h"
-#include "ui/code_pages.h"
-#include "ui/number_format.h"
+#include "base/code_pages.h"
+#include "base/number_format.h"
 
 namespace drawings {
 
@@ -98,13 +98,13 @@ class EntityText {
   void Integer(std::string_view code, int value) {
     out_ += code;
     out_ += "\r\n";
-    ui::AppendInteger(out_, value);
+    base::AppendInteger(out_, value);
     out_ += "\r\n";
   }
   void Number(std::string_view code, float value) {
     out_ += code;
     out_ += "\r\n";
-    ui::AppendFixed(out_, value, 6, 3);
+    base::AppendFixed(out_, value, 6, 3);
     out_ += "\r\n";
   }
   // Heights and angles are worked out in double precision and written so.
@@ -186,7 +186,7 @@ void WriteText(EntityText& e, int c, const graphics::ListText& t) {
   e.Point("10", "20", "30", t.p0);
   e.Number("40", TextHeight(t));
   e.Number("50", TextAngle(t));
-  e.Pair(" 1", ui::Cp866ToCp1251(t.Text()));
+  e.Pair(" 1", base::Cp866ToCp1251(t.Text()));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Header editing of the exchange files; see file_header.h.
 #include "drawings/writers/file_header.h"
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/line_editor.h"
 #include "ui/menu_state.h"
 
@@ -14,7 +14,7 @@ constexpr int kRussianAlphabet = 1;
 }  // namespace
 
 std::string EditFileHeader(std::string_view defaultHeader) {
-  static const std::string prompt = ui::ToCp866("Заголовок файла ");
+  static const std::string prompt = base::ToCp866("Заголовок файла ");
   int& alphabet = ui::TheMenuState().alphabet;
   const int previous = alphabet;
   alphabet = kRussianAlphabet;

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "ui/number_format.h"
-#include "ui/platform/files.h"
+#include "base/number_format.h"
+#include "base/files.h"
 
 namespace drawings {
 
@@ -15,8 +15,8 @@ constexpr const char* kLineEnd = "\r\n";
 }  // namespace
 
 std::string LogPositionsText(const model::Project& project, std::string_view title) {
-  using ui::FormatInteger;
-  using ui::FormatNumber;
+  using base::FormatInteger;
+  using base::FormatNumber;
   const int logs = std::clamp(project.nLogs, 0, model::kMaxLogs);
   std::string text;
   text.reserve(64 + static_cast<std::size_t>(logs) * 40);
@@ -36,7 +36,7 @@ std::string LogPositionsText(const model::Project& project, std::string_view tit
 
 model::Status WriteLogPositions(const std::string& path, const model::Project& project,
                                 std::string_view title, std::string& error) {
-  if (platform::WriteFileAtomically(path, LogPositionsText(project, title), error))
+  if (base::WriteFileAtomically(path, LogPositionsText(project, title), error))
     return model::Status::Ok;
   return model::Status::FileError;
 }

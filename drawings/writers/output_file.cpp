@@ -1,15 +1,15 @@
 // Output files of the writers; see output_file.h.
 #include "drawings/writers/output_file.h"
 
-#include "ui/code_pages.h"
-#include "ui/message_text.h"
+#include "base/code_pages.h"
+#include "base/message_text.h"
 #include "ui/panel_messages.h"
-#include "ui/platform/files.h"
+#include "base/files.h"
 
 namespace drawings {
 
 model::Status WriteOutputFile(const std::string& path, FileWriterProc write, std::string& error) {
-  platform::ReplacingFile file;
+  base::ReplacingFile file;
   if (!file.Open(path, error)) return model::Status::FileError;
   write(file.Stream());
   return file.Commit(error) ? model::Status::Ok : model::Status::FileError;
@@ -17,9 +17,9 @@ model::Status WriteOutputFile(const std::string& path, FileWriterProc write, std
 
 void ReportOutputFailure(std::string_view cp866Name, std::string_view error) {
   static const std::string heading =
-      ui::ToCp866("Файл не записан:;The file was not written:;Plik nie zosta~l zapisany:");
-  ui::ShowFailureAndWait(heading, (ui::MessageText::Verbatim(std::string(cp866Name) + ": ") +
-                                   ui::MessageText::FromTrilingual(error))
+      base::ToCp866("Файл не записан:;The file was not written:;Plik nie zosta~l zapisany:");
+  ui::ShowFailureAndWait(heading, (base::MessageText::Verbatim(std::string(cp866Name) + ": ") +
+                                   base::MessageText::FromTrilingual(error))
                                       .Trilingual());
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/table.h"
+#include "model/status.h"
 
 namespace drawings {
 

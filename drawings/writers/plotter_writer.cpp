@@ -9,7 +9,7 @@
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
 #include "graphics/view_hooks.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 
 namespace drawings {
 
@@ -48,14 +48,14 @@ void PlotterHook(float x, float y, int pen) {
   const long long py = PlotterUnits(double{y} - plotter.extents.y1, plotter.k);
   if (pen > 0) {
     out += "SP";
-    ui::AppendInteger(out, plotter.devicePen);
+    base::AppendInteger(out, plotter.devicePen);
     out += ";\r\nPU ";
   } else {
     out += "PD ";
   }
-  ui::AppendInteger(out, px);
+  base::AppendInteger(out, px);
   out += ',';
-  ui::AppendInteger(out, py);
+  base::AppendInteger(out, py);
   out += ";\r\n";
   graphics::ScreenPlot(x, y, pen);
 }
@@ -82,13 +82,13 @@ void WritePlotterFile(std::FILE* file) {
   const long long h = PlotterUnits(double{r.y2} - r.y1, plotter.k);
   std::string& out = plotter.line;
   out += "IN;IW0,0,";
-  ui::AppendInteger(out, w);
+  base::AppendInteger(out, w);
   out += ',';
-  ui::AppendInteger(out, h);
+  base::AppendInteger(out, h);
   out += ";IP0,0,";
-  ui::AppendInteger(out, w);
+  base::AppendInteger(out, w);
   out += ',';
-  ui::AppendInteger(out, h);
+  base::AppendInteger(out, h);
   out += ";SP1;\r\n";
   plotter.file = file;
   Flush();

@@ -10,7 +10,7 @@
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
 #include "graphics/view_hooks.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 
 namespace drawings {
 
@@ -19,13 +19,13 @@ namespace {
 std::FILE* pointFile = nullptr;
 
 void PointLine(std::string& out, const graphics::Point3& p, int pen) {
-  ui::AppendFixed(out, p.x, 6, 4);
+  base::AppendFixed(out, p.x, 6, 4);
   out += ' ';
-  ui::AppendFixed(out, p.y, 6, 4);
+  base::AppendFixed(out, p.y, 6, 4);
   out += ' ';
-  ui::AppendFixed(out, p.z, 6, 4);
+  base::AppendFixed(out, p.z, 6, 4);
   out += ' ';
-  ui::AppendInteger(out, pen);
+  base::AppendInteger(out, pen);
   out += "\r\n";
 }
 

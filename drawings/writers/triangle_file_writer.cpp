@@ -9,7 +9,7 @@
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
 #include "graphics/view_hooks.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 
 namespace drawings {
 
@@ -26,11 +26,11 @@ double SquaredDistance(const graphics::Point3& a, const graphics::Point3& b) {
 
 void TriangleLine(std::string& out, const graphics::Point3 (&t)[3]) {
   for (const graphics::Point3& p : t) {
-    ui::AppendFixed(out, p.x, 7, 4);
+    base::AppendFixed(out, p.x, 7, 4);
     out += ' ';
-    ui::AppendFixed(out, p.y, 7, 4);
+    base::AppendFixed(out, p.y, 7, 4);
     out += ' ';
-    ui::AppendFixed(out, p.z, 7, 4);
+    base::AppendFixed(out, p.z, 7, 4);
     out += ' ';
   }
   // The last number's blank and the pen field " 0" share the blank.

@@ -11,7 +11,7 @@
 #include "model/menus/wall_plane.h"
 #include "model/pick_object.h"
 #include "model/project.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"
@@ -28,14 +28,14 @@ int& EditedNumber() {
 Beam& EditedBeam() { return TheProject().beams[EditedNumber()]; }
 
 struct Texts {
-  std::string wrongAxis = ui::ToCp866(
+  std::string wrongAxis = base::ToCp866(
       " Балка лежит на осях другого направления;"
       " The beam rests on axes of the other direction;"
       " Belka le~zy na osiach innego kierunku");
-  std::string noAxis = ui::ToCp866(
+  std::string noAxis = base::ToCp866(
       " Нет оси начала балки; The beam's start axis does not exist;"
       " Nie ma osi pocz~atku belki");
-  std::string position = ui::ToCp866(" Положение балки; Beam position; Po~lo~zenie belki");
+  std::string position = base::ToCp866(" Положение балки; Beam position; Po~lo~zenie belki");
 };
 
 const Texts& TheTexts() {
@@ -111,7 +111,7 @@ const std::array<ui::MenuRow, 8>& Rows() {
   auto value = [](unsigned char digit, const char* text, ui::MenuAction action,
                   ui::MenuNumber number) {
     return ui::MenuRow{.key = digit,
-                       .text = ui::ToCp866(text),
+                       .text = base::ToCp866(text),
                        .action = action,
                        .number = number,
                        .decimals = 1,
@@ -123,7 +123,7 @@ const std::array<ui::MenuRow, 8>& Rows() {
       value('2', "Ось конца;End axis;O~s ko~nca", StoreAxis<&Beam::axis2, 2>,
             IntValue<&Beam::axis2>),
       {.key = '3',
-       .text = ui::ToCp866("Направление;Direction;Kierunek"),
+       .text = base::ToCp866("Направление;Direction;Kierunek"),
        .action = RedrawOnly,
        .number = IntValue<&Beam::direction>,
        .decimals = 1},
@@ -131,7 +131,7 @@ const std::array<ui::MenuRow, 8>& Rows() {
       value('5', "Смещение;Offset;Przesuni~ecie", StoreValue<&Beam::fixedCoordinate, 5>,
             Value<&Beam::fixedCoordinate>),
       {.key = '6',
-       .text = ui::ToCp866("Изменить положение;Change position;Zmie~n po~lo~zenie"),
+       .text = base::ToCp866("Изменить положение;Change position;Zmie~n po~lo~zenie"),
        .action = PickPosition},
       value('7', "Выпуск начала;Beginning projection;Wyst~ep pocz~atku",
             StoreValue<&Beam::overhang1, 7>, Value<&Beam::overhang1>),
@@ -146,7 +146,7 @@ const std::array<ui::MenuRow, 8>& Rows() {
 void BeamEditor(int b, unsigned char& key) {
   if (b < 1 || b > TheProject().nBeams) return;
   EditedNumber() = b;
-  static const ui::MenuTitle title{.text = ui::ToCp866("Балка;Beam;Belka")};
+  static const ui::MenuTitle title{.text = base::ToCp866("Балка;Beam;Belka")};
   key = 0;
   ui::RunMenu(title, Rows(), key);
 }

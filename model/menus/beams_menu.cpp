@@ -12,7 +12,7 @@
 #include "model/pick_object.h"
 #include "model/project.h"
 #include "model/table_additions.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"
@@ -22,21 +22,21 @@ namespace model {
 namespace {
 
 struct Texts {
-  std::string axis1 = ui::ToCp866(
+  std::string axis1 = base::ToCp866(
       " Балка между стенами. Укажите ось стены 1; Beam between walls. Show the axis of wall 1;"
       " Belka mi~edzy ~scianami. Poka~z o~s ~sciany 1");
-  std::string axis2 = ui::ToCp866(
+  std::string axis2 = base::ToCp866(
       " Балка между стенами. Укажите ось стены 2; Beam between walls. Show the axis of wall 2;"
       " Belka mi~edzy ~scianami. Poka~z o~s ~sciany 2");
-  std::string notParallel = ui::ToCp866(
+  std::string notParallel = base::ToCp866(
       " Стены должны быть параллельными; The walls must be parallel;"
       " ~Sciany powinny by~c r~ownoleg~lymi");
-  std::string position = ui::ToCp866(" Положение балки; Position; Po~lo~zenie belki");
-  std::string change = ui::ToCp866(" Изменить балку; Change a beam; Zmie~n belk~e");
-  std::string remove = ui::ToCp866(" Удалить балку; Delete a beam; Usu~n belk~e");
+  std::string position = base::ToCp866(" Положение балки; Position; Po~lo~zenie belki");
+  std::string change = base::ToCp866(" Изменить балку; Change a beam; Zmie~n belk~e");
+  std::string remove = base::ToCp866(" Удалить балку; Delete a beam; Usu~n belk~e");
   std::string removeAsk =
-      ui::ToCp866(" Удалить балку? (Y/N); Delete the beam? (Y/N); Usu~n belk~e? (Y/N)");
-  std::string tooMany = ui::ToCp866(
+      base::ToCp866(" Удалить балку? (Y/N); Delete the beam? (Y/N); Usu~n belk~e? (Y/N)");
+  std::string tooMany = base::ToCp866(
       " Балок не может быть больше 160; No more than 160 beams; Nie wi~ecej ni~z 160 belek");
 };
 
@@ -118,11 +118,11 @@ ui::MenuNext DeleteBeams(unsigned char& key) {
 }  // namespace
 
 void BeamsMenu(unsigned char& key) {
-  static const ui::MenuTitle title{.text = ui::ToCp866("Балки;Beams;Belka")};
+  static const ui::MenuTitle title{.text = base::ToCp866("Балки;Beams;Belka")};
   static const std::array<ui::MenuRow, 3> rows = {{
-      {.key = '1', .text = ui::ToCp866("Создать;Create;Wykonaj"), .action = CreateBeams},
-      {.key = '2', .text = ui::ToCp866("Изменить;Change;Zmie~n"), .action = ChangeBeam},
-      {.key = '3', .text = ui::ToCp866("Удалить;Delete;Usu~n"), .action = DeleteBeams},
+      {.key = '1', .text = base::ToCp866("Создать;Create;Wykonaj"), .action = CreateBeams},
+      {.key = '2', .text = base::ToCp866("Изменить;Change;Zmie~n"), .action = ChangeBeam},
+      {.key = '3', .text = base::ToCp866("Удалить;Delete;Usu~n"), .action = DeleteBeams},
   }};
   key = 0;
   ui::RunMenu(title, rows, key);

@@ -9,7 +9,7 @@
 #include "model/edit_refresh.h"
 #include "model/pick_object.h"
 #include "model/project.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"
@@ -27,10 +27,10 @@ DowelRef& Edited() {
 Dowel& EditedDowel() { return TheProject().walls[Edited().wall].dowels[Edited().index]; }
 
 struct Texts {
-  std::string noSuchWall = ui::ToCp866(" Нет такой стены; No such wall; Nie ma takiej ~sciany");
-  std::string noDowels = ui::ToCp866(
+  std::string noSuchWall = base::ToCp866(" Нет такой стены; No such wall; Nie ma takiej ~sciany");
+  std::string noDowels = base::ToCp866(
       " В этой стене нет нагелей; This wall has no dowels; W tej ~scianie nie ma tybli");
-  std::string noSuchDowel = ui::ToCp866(" Нет такого нагеля; No such dowel; Nie ma takiego tybla");
+  std::string noSuchDowel = base::ToCp866(" Нет такого нагеля; No such dowel; Nie ma takiego tybla");
 };
 
 const Texts& TheTexts() {
@@ -73,7 +73,7 @@ const std::array<ui::MenuRow, 6>& Rows() {
   auto value = [](unsigned char digit, const char* text, ui::MenuAction action,
                   ui::MenuNumber number, int decimals) {
     return ui::MenuRow{.key = digit,
-                       .text = ui::ToCp866(text),
+                       .text = base::ToCp866(text),
                        .action = action,
                        .number = number,
                        .decimals = decimals,
@@ -93,7 +93,7 @@ const std::array<ui::MenuRow, 6>& Rows() {
       value('5', "Высота конца;Height 2;Wysoko~s~c 2", StoreValue<&Dowel::topHeight, 5>,
             Value<&Dowel::topHeight>, 2),
       {.key = '6',
-       .text = ui::ToCp866("Длина;Length;D~lugo~s~c"),
+       .text = base::ToCp866("Длина;Length;D~lugo~s~c"),
        .number = [] { return std::fabs(EditedDowel().topHeight - EditedDowel().bottomHeight); },
        .decimals = 1},
   }};
@@ -109,7 +109,7 @@ void DowelEditor(int number, unsigned char& key) {
   if (!IsDowel(TheProject(), dowel)) return;
   Edited() = dowel;
   static const ui::MenuTitle title{
-      .text = ui::ToCp866("Нагель;Dowels;Tybel"),
+      .text = base::ToCp866("Нагель;Dowels;Tybel"),
       .number = [] { return static_cast<float>(TheProject().walls[Edited().wall].nDowels); },
       .width = 6};
   key = 0;

@@ -13,7 +13,7 @@
 #include "model/pick_object.h"
 #include "model/project.h"
 #include "model/table_additions.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"
 
@@ -23,28 +23,28 @@ namespace {
 
 struct Texts {
   std::string createWall =
-      ui::ToCp866(" Нагель. Укажите стену; Dowel. Show the wall; Tybel. Poka~z ~scian~e");
+      base::ToCp866(" Нагель. Укажите стену; Dowel. Show the wall; Tybel. Poka~z ~scian~e");
   std::string basePoint =
-      ui::ToCp866(" Нагель. Базовая точка; Dowel. Base point; Tybel. Punkt bazowy");
-  std::string start = ui::ToCp866(" Нагель. Начало; Dowel. Start; Tybel. Pocz~atek");
-  std::string end = ui::ToCp866(" Нагель. Конец; Dowel. End; Tybel. Koniec");
-  std::string changeWall = ui::ToCp866(
+      base::ToCp866(" Нагель. Базовая точка; Dowel. Base point; Tybel. Punkt bazowy");
+  std::string start = base::ToCp866(" Нагель. Начало; Dowel. Start; Tybel. Pocz~atek");
+  std::string end = base::ToCp866(" Нагель. Конец; Dowel. End; Tybel. Koniec");
+  std::string changeWall = base::ToCp866(
       " Изменить нагель. Укажите стену; Change a dowel. Show the wall;"
       " Zmie~n tybel. Poka~z ~scian~e");
-  std::string change = ui::ToCp866(" Изменить нагель; Change a dowel; Zmie~n tybel");
+  std::string change = base::ToCp866(" Изменить нагель; Change a dowel; Zmie~n tybel");
   std::string changeStart =
-      ui::ToCp866(" Изменить нагель. Начало; Change a dowel. Start; Zmie~n tybel. Pocz~atek");
-  std::string changeEnd = ui::ToCp866(
+      base::ToCp866(" Изменить нагель. Начало; Change a dowel. Start; Zmie~n tybel. Pocz~atek");
+  std::string changeEnd = base::ToCp866(
       " Изменить нагель. Конец (]-высоту не менять);"
       " Change a dowel. End (]-keep the heights);"
       " Zmie~n tybel. Koniec (]-wysoko~sci nie zmieniaj)");
-  std::string otherWall = ui::ToCp866(
+  std::string otherWall = base::ToCp866(
       " Этот нагель в другой стене; This dowel is in another wall;"
       " Ten tybel jest w innej ~scianie");
-  std::string remove = ui::ToCp866(" Удалить нагель; Delete a dowel; Usu~n tybla");
+  std::string remove = base::ToCp866(" Удалить нагель; Delete a dowel; Usu~n tybla");
   std::string removeAsk =
-      ui::ToCp866(" Удалить нагель? (Y/N); Delete the dowel? (Y/N); Usu~n tybla? (Y/N)");
-  std::string tooMany = ui::ToCp866(
+      base::ToCp866(" Удалить нагель? (Y/N); Delete the dowel? (Y/N); Usu~n tybla? (Y/N)");
+  std::string tooMany = base::ToCp866(
       " Нагелей в стене не может быть больше 200; No more than 200 dowels in a wall;"
       " Nie wi~ecej ni~z 200 tybli w ~scianie");
 };
@@ -180,11 +180,11 @@ ui::MenuNext DeleteDowels(unsigned char& key) {
 }  // namespace
 
 void DowelsMenu(unsigned char& key) {
-  static const ui::MenuTitle title{.text = ui::ToCp866("Нагели;Dowels;Tybel")};
+  static const ui::MenuTitle title{.text = base::ToCp866("Нагели;Dowels;Tybel")};
   static const std::array<ui::MenuRow, 3> rows = {{
-      {.key = '1', .text = ui::ToCp866("Создать;Create;Wykonaj"), .action = CreateDowels},
-      {.key = '2', .text = ui::ToCp866("Изменить;Change;Zmie~n"), .action = ChangeDowels},
-      {.key = '3', .text = ui::ToCp866("Удалить;Delete;Usu~n"), .action = DeleteDowels},
+      {.key = '1', .text = base::ToCp866("Создать;Create;Wykonaj"), .action = CreateDowels},
+      {.key = '2', .text = base::ToCp866("Изменить;Change;Zmie~n"), .action = ChangeDowels},
+      {.key = '3', .text = base::ToCp866("Удалить;Delete;Usu~n"), .action = DeleteDowels},
   }};
   key = 0;
   ui::RunMenu(title, rows, key);

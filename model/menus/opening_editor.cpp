@@ -15,7 +15,7 @@
 #include "model/opening_edits.h"
 #include "model/pick_object.h"
 #include "model/project.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"
@@ -26,23 +26,23 @@ namespace model {
 namespace {
 
 struct Texts {
-  std::string title = ui::ToCp866("Проем;Opening;Otw~or");
-  std::string wall = ui::ToCp866("Стена;Wall;~Sciana");
-  std::string index = ui::ToCp866("Проем;Opening;Otw~or");
-  std::string kind = ui::ToCp866("Тип проема;Opening type;Typ otworu");
-  std::string logSplit = ui::ToCp866("Разрез бревна;Log section;Dzielenie bala");
-  std::string free = ui::ToCp866("Свободный;Free;");
-  std::string figured = ui::ToCp866("Фигурный;Figure;Kszta~ltowy");
-  std::string width = ui::ToCp866("Ширина;Width;Szeroko~s~c");
-  std::string height = ui::ToCp866("Высота;Height;Wysoko~s~c");
+  std::string title = base::ToCp866("Проем;Opening;Otw~or");
+  std::string wall = base::ToCp866("Стена;Wall;~Sciana");
+  std::string index = base::ToCp866("Проем;Opening;Otw~or");
+  std::string kind = base::ToCp866("Тип проема;Opening type;Typ otworu");
+  std::string logSplit = base::ToCp866("Разрез бревна;Log section;Dzielenie bala");
+  std::string free = base::ToCp866("Свободный;Free;");
+  std::string figured = base::ToCp866("Фигурный;Figure;Kszta~ltowy");
+  std::string width = base::ToCp866("Ширина;Width;Szeroko~s~c");
+  std::string height = base::ToCp866("Высота;Height;Wysoko~s~c");
   std::string changePosition =
-      ui::ToCp866("Изменить положение;Change position;Zmie~n przesuni~ecie");
-  std::string along = ui::ToCp866("Смещение вдоль;Length displacement;Przesuni~ecie do do~lu");
-  std::string up = ui::ToCp866("Смещение вверх;Height displacement;Przesuni~ecie do g~ory");
-  std::string step = ui::ToCp866("Ступенька в углах;Corner step");
-  std::string widthEntry = ui::ToCp866("Ширина проема ;Opening width ;Szeroko~s~c ");
-  std::string heightEntry = ui::ToCp866("Высота проема ;Opening height ;Wysoko~s~c ");
-  std::string position = ui::ToCp866("Положение проема;Opening position;Przesuni~ecie otworu");
+      base::ToCp866("Изменить положение;Change position;Zmie~n przesuni~ecie");
+  std::string along = base::ToCp866("Смещение вдоль;Length displacement;Przesuni~ecie do do~lu");
+  std::string up = base::ToCp866("Смещение вверх;Height displacement;Przesuni~ecie do g~ory");
+  std::string step = base::ToCp866("Ступенька в углах;Corner step");
+  std::string widthEntry = base::ToCp866("Ширина проема ;Opening width ;Szeroko~s~c ");
+  std::string heightEntry = base::ToCp866("Высота проема ;Opening height ;Wysoko~s~c ");
+  std::string position = base::ToCp866("Положение проема;Opening position;Przesuni~ecie otworu");
 };
 
 const Texts& TheTexts() {

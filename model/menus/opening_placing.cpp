@@ -15,7 +15,7 @@
 #include "model/pick_object.h"
 #include "model/project.h"
 #include "model/table_additions.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/number_entry.h"
 #include "ui/panel_messages.h"
 
@@ -25,30 +25,30 @@ namespace {
 
 struct Texts {
   std::string openingWall =
-      ui::ToCp866("Проем. Укажите стену;Opening. Show the wall;Otw~or. Poka~z ~scian~e");
+      base::ToCp866("Проем. Укажите стену;Opening. Show the wall;Otw~or. Poka~z ~scian~e");
   std::string openingBase =
-      ui::ToCp866(" Проем. Базовая точка; Opening. Base point;Otw~or. Punkt bazowy");
-  std::string cursorStep = ui::ToCp866("Шаг курсора;Cursor step;Skok kursora");
-  std::string badStep = ui::ToCp866(
+      base::ToCp866(" Проем. Базовая точка; Opening. Base point;Otw~or. Punkt bazowy");
+  std::string cursorStep = base::ToCp866("Шаг курсора;Cursor step;Skok kursora");
+  std::string badStep = base::ToCp866(
       " Шаг курсора должен быть больше 0; The cursor step must be above 0;"
       " Skok kursora musi by~c wi~ekszy od 0");
-  std::string typedPosition = ui::ToCp866(
+  std::string typedPosition = base::ToCp866(
       "Положение проема. 1-относительно курсора;Opening position. 1-relative to the cursor;"
       " Po~lo~zenie otworu. 1-w stosunku do kursora");
   std::string firstCorner =
-      ui::ToCp866("Положение угла проема;Opening corner;Po~lo~zenie rogu otworu");
-  std::string secondCorner = ui::ToCp866(
+      base::ToCp866("Положение угла проема;Opening corner;Po~lo~zenie rogu otworu");
+  std::string secondCorner = base::ToCp866(
       "Положение другого угла проема;Other corner of the opening;"
       "Po~lo~zenie drugiego rogu otworu");
-  std::string cornerStep = ui::ToCp866("Ступенька в углах;Corner step");
-  std::string splitWall = ui::ToCp866(
+  std::string cornerStep = base::ToCp866("Ступенька в углах;Corner step");
+  std::string splitWall = base::ToCp866(
       "Разрез бревна. Укажите стену;Log split. Show the wall;"
       "Dzielenie bala. Poka~z ~scian~e");
-  std::string splitBase = ui::ToCp866(
+  std::string splitBase = base::ToCp866(
       " Разрез бревна. Базовая точка; Log split. Base point;Dzielenie bala. Punkt bazowy");
   std::string splitPosition =
-      ui::ToCp866("Положение разреза бревна;Log split position;Po~lo~zenie dzielenia bala");
-  std::string tooManyOpenings = ui::ToCp866(
+      base::ToCp866("Положение разреза бревна;Log split position;Po~lo~zenie dzielenia bala");
+  std::string tooManyOpenings = base::ToCp866(
       " Проемов в стене не может быть больше 200; No more than 200 openings in a wall;"
       " Nie wi~ecej ni~z 200 otwor~ow w ~scianie");
 };

@@ -10,13 +10,13 @@
 #include "model/opening_edits.h"
 #include "model/project.h"
 #include "model/table_additions.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/line_editor.h"
 #include "ui/menu_items.h"
 #include "ui/menu_state.h"
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"
-#include "ui/number_format.h"
+#include "base/number_format.h"
 #include "ui/panel_messages.h"
 
 namespace model {
@@ -28,19 +28,19 @@ constexpr int kLatinAlphabet = 0;
 constexpr int kRussianAlphabet = 1;
 
 struct Texts {
-  std::string chooseTitle = ui::ToCp866("Проем ;Opening ;Otw~or ");
-  std::string noSuchType = ui::ToCp866(
+  std::string chooseTitle = base::ToCp866("Проем ;Opening ;Otw~or ");
+  std::string noSuchType = base::ToCp866(
       " Нет такого типа проема - задайте его в таблице проемов;"
       " No such opening type - set it up in the opening types;"
       " Nie ma takiego typu otworu - okre~sl go w tablicy otwor~ow");
-  std::string tooManyTypes = ui::ToCp866(
+  std::string tooManyTypes = base::ToCp866(
       " Типов проемов не может быть больше 18; No more than 18 opening types;"
       " Nie wi~ecej ni~z 18 typ~ow otwor~ow");
-  std::string editorTitle = ui::ToCp866("Типов проемов;Tytes of opening;Typ~ow otwor~ow");
-  std::string typeTitle = ui::ToCp866("Проем тип;Opening type;Typ otworu");
-  std::string width = ui::ToCp866("Ширина проема;Opening width;Szeroko~s~c");
-  std::string height = ui::ToCp866("Высота проема;Opening height;Wysoko~s~c");
-  std::string name = ui::ToCp866(" Название; Name; Nazwa");
+  std::string editorTitle = base::ToCp866("Типов проемов;Tytes of opening;Typ~ow otwor~ow");
+  std::string typeTitle = base::ToCp866("Проем тип;Opening type;Typ otworu");
+  std::string width = base::ToCp866("Ширина проема;Opening width;Szeroko~s~c");
+  std::string height = base::ToCp866("Высота проема;Opening height;Wysoko~s~c");
+  std::string name = base::ToCp866(" Название; Name; Nazwa");
 };
 
 const Texts& TheTexts() {
@@ -73,8 +73,8 @@ Choice& TheChoice() {
 template <int T>
 void FillChoice(int index) {
   const OpeningType& type = TheProject().openingTypes[T];
-  ui::SetMenuItem(index, NameText(type) + ui::FormatInteger(RoundedSize(type.width), 3) + "x" +
-                             ui::FormatInteger(RoundedSize(type.height), 3));
+  ui::SetMenuItem(index, NameText(type) + base::FormatInteger(RoundedSize(type.width), 3) + "x" +
+                             base::FormatInteger(RoundedSize(type.height), 3));
 }
 
 template <int T>
@@ -173,8 +173,8 @@ ui::MenuNext OpenType(unsigned char& key) {
 template <int T>
 void FillTypeRow(int index) {
   const OpeningType& type = TheProject().openingTypes[T];
-  ui::SetMenuItem(index, NameText(type) + " " + ui::FormatInteger(RoundedSize(type.width), 4) +
-                             " x " + ui::FormatInteger(RoundedSize(type.height), 2));
+  ui::SetMenuItem(index, NameText(type) + " " + base::FormatInteger(RoundedSize(type.width), 4) +
+                             " x " + base::FormatInteger(RoundedSize(type.height), 2));
 }
 
 template <int... T>

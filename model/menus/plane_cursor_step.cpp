@@ -6,13 +6,13 @@
 #include "graphics/cursor_input.h"
 #include "model/menus/wall_plane.h"
 #include "model/output_settings.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/number_entry.h"
 
 namespace model {
 
 void AskPlaneCursorStep(float x, float y, float z) {
-  static const std::string question = ui::ToCp866("Шаг курсора;Cursor step;Skok kursora");
+  static const std::string question = base::ToCp866("Шаг курсора;Cursor step;Skok kursora");
   float step = graphics::TheCursorState().CursorStep;
   int status = ui::kEntryEmpty;
   ui::EditValue(question, step, status);

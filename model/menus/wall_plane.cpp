@@ -19,7 +19,7 @@ struct SavedPlaneState {
   float scaleX = 1.0f, scaleY = 1.0f, scaleZ = 1.0f;
   float centreX = 0.0f, centreY = 0.0f, centreZ = 0.0f;
   std::array<graphics::SavedView, graphics::kSavedViewSlots> savedViews{};
-  model::Table<graphics::SavedView, graphics::kWindowSlots> windowViews{};
+  base::Table<graphics::SavedView, graphics::kWindowSlots> windowViews{};
   graphics::WorkingPlane workingPlane{};
   float cursorStep = 0.0f, stepX = 0.0f, stepY = 0.0f, stepZ = 0.0f;
   int shownWall = 0;

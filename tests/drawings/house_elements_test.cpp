@@ -16,7 +16,7 @@
 #include "house_fixture.h"
 #include "model/log_generation.h"
 #include "model/table_additions.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ TEST_F(HouseElementTest, AxisNamesAreLettersForYAxesAndNumbersForXAxes) {
   EXPECT_EQ(drawings::AxisName(p, 4), "1");
   EXPECT_EQ(drawings::AxisName(p, 5), "2");
   drawings::AxisLetters() = drawings::CyrillicAxisLetters();
-  EXPECT_EQ(drawings::AxisName(p, 2), ui::ToCp866("Б"));
+  EXPECT_EQ(drawings::AxisName(p, 2), base::ToCp866("Б"));
 }
 
 TEST_F(HouseElementTest, NodesAreSinglePointsAtTheAxisCrossings) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "house_fixture.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST_F(HouseViewMenuTest, ItemsInEachLanguageShowTheSwitchesAndLeavingDoesNotRed
     ui::Language() = c.language;
     EXPECT_EQ(Run("{Esc}"), 27);
     for (int k = 0; k <= 9; ++k) {
-      EXPECT_EQ(ui::Cp866ToUtf8(Item(k).text), c.texts[static_cast<std::size_t>(k)])
+      EXPECT_EQ(base::Cp866ToUtf8(Item(k).text), c.texts[static_cast<std::size_t>(k)])
           << "language " << c.language << " item " << k;
     }
     // Values four wide at the right edge of the box: log mode 2, all walls,
@@ -114,10 +114,10 @@ TEST_F(HouseViewMenuTest, EachItemFlipsOrCyclesItsSettingAndRedraws) {
     EXPECT_EQ(platform::Raster().FrameBufferOn, c.buffered) << c.keys;
   }
   // The shading item says what its key will do.
-  EXPECT_EQ(ui::Cp866ToUtf8(Item(6).text), "Закраска   (Ctrl-Q)");
+  EXPECT_EQ(base::Cp866ToUtf8(Item(6).text), "Закраска   (Ctrl-Q)");
   graphics::TheDrawingSettings().fillMode = 0;
   Run("6q");
-  EXPECT_EQ(ui::Cp866ToUtf8(Item(6).text), "Убрать закраску   (Ctrl-Q)");
+  EXPECT_EQ(base::Cp866ToUtf8(Item(6).text), "Убрать закраску   (Ctrl-Q)");
 }
 
 // Ctrl-Q is the view keys' own: it switches the shading and redraws the
@@ -172,7 +172,7 @@ TEST_F(HouseViewMenuTest, ShownWallTakesThePickedWallOrAllWallsOrStaysWhenGivenU
     EXPECT_EQ(graphics::TheDrawingSettings().fillMode, c.fillAfter) << c.result;
   }
   EXPECT_EQ(ui::TheMenuState().panelLines[0],
-            ui::ToCp866(" Изображать стену  ( ] - все); Show wall  ( ] - all);"
+            base::ToCp866(" Изображать стену  ( ] - все); Show wall  ( ] - all);"
                         " Poka~z ~scian~e ( ] - wszystkie)"));
 }
 

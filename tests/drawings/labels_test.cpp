@@ -5,14 +5,14 @@
 
 #include "drawings/axis_letters.h"
 #include "sketch_fixture.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 namespace {
 
 using drawings::AxisLetter;
 using drawings::AxisLetters;
 using kelmira::test_support::SketchTest;
-using ui::ToCp866;
+using base::ToCp866;
 
 class LabelsTest : public SketchTest {
  protected:

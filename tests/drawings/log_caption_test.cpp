@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "sketch_fixture.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using kelmira::test_support::CaptureDisplayList;
 using kelmira::test_support::CapturedList;
 using kelmira::test_support::SketchTest;
 using kelmira::test_support::TextIs;
-using ui::ToCp866;
+using base::ToCp866;
 
 class LogCaptionTest : public SketchTest {
  protected:

@@ -13,7 +13,7 @@
 #include "drawings/sheet_scale.h"
 #include "drawings/sheet_state.h"
 #include "house_fixture.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ class LogTablesDrawing : public HouseScreen {
     std::vector<Found> found;
     for (const auto& out : outputs) {
       for (const CapturedText& t : out.list.texts)
-        found.push_back({ui::Cp866ToUtf8(t.text), t.p0.x, t.p0.y, t.p1.x - t.p0.x});
+        found.push_back({base::Cp866ToUtf8(t.text), t.p0.x, t.p0.y, t.p1.x - t.p0.x});
     }
     return found;
   }
@@ -133,8 +133,8 @@ TEST_F(LogTablesDrawing, NineIdenticalLogsInLinesOfFourLabels) {
   const drawings::RepeatLists repeats = drawings::CollectRepeats(p);
   EXPECT_EQ(
       drawings::PositionLines(p, 1, repeats),
-      (std::vector<std::string>{ui::ToCp866("А-1-1, А-2-1, А-3-1, А-4-1"),
-                                ui::ToCp866("А-5-1, А-6-1, А-7-1, А-8-1"), ui::ToCp866("А-9-1")}));
+      (std::vector<std::string>{base::ToCp866("А-1-1, А-2-1, А-3-1, А-4-1"),
+                                base::ToCp866("А-5-1, А-6-1, А-7-1, А-8-1"), base::ToCp866("А-9-1")}));
 
   drawings::DrawLogTables();
   const std::vector<Found> lines = Starting("А-");

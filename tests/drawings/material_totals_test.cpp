@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
 
 namespace {
@@ -78,15 +78,15 @@ TEST_F(MaterialTotals, LinesInEachLanguage) {
   };
   for (const Case& c : cases) {
     ui::Language() = c.language;
-    EXPECT_EQ(ui::Cp866ToUtf8(drawings::TotalsHeading(c.beams, ui::ToCp866("А"))), c.heading);
-    EXPECT_EQ(ui::Cp866ToUtf8(drawings::TotalsLine(c.beams, totals, v)), c.line);
+    EXPECT_EQ(base::Cp866ToUtf8(drawings::TotalsHeading(c.beams, base::ToCp866("А"))), c.heading);
+    EXPECT_EQ(base::Cp866ToUtf8(drawings::TotalsLine(c.beams, totals, v)), c.line);
   }
 }
 
 TEST_F(MaterialTotals, EmptyGroupShowsZeros) {
   ui::Language() = ui::kRussian;
   const drawings::GroupTotals none = drawings::GroupTotalsOf(*project, 7);
-  EXPECT_EQ(ui::Cp866ToUtf8(
+  EXPECT_EQ(base::Cp866ToUtf8(
                 drawings::TotalsLine(false, none, drawings::VolumesOf(none, project->settings))),
             "Бревен   0шт.   0.00м.    Брус  0.000куб.м.    Круг  0.000куб.м");
 }

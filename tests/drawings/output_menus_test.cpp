@@ -46,10 +46,10 @@ class OutputMenus : public WriterTest {
   }
 
   static std::string PanelLine(int n) {
-    return ui::Cp866ToUtf8(
+    return base::Cp866ToUtf8(
         ui::SelectLanguageField(ui::TheMenuState().panelLines[static_cast<std::size_t>(n)]));
   }
-  static std::string Title() { return ui::Cp866ToUtf8(ui::TheMenuState().items[0].text); }
+  static std::string Title() { return base::Cp866ToUtf8(ui::TheMenuState().items[0].text); }
 };
 
 // "plan" gives plan.DXF; a name with its own extension keeps it and gets the
@@ -140,7 +140,7 @@ TEST_F(OutputMenus, TheOutputSubmenu) {
   const auto run = [&](const std::string& keys) {
     Keys(keys);
     unsigned char key = '9';
-    drawings::OutputSubmenu(ui::ToCp866("Таблицы"), scale, key);
+    drawings::OutputSubmenu(base::ToCp866("Таблицы"), scale, key);
     EXPECT_TRUE(AllKeysRead()) << keys;
     return key;
   };

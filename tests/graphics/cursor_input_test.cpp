@@ -17,7 +17,7 @@
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
 #include "model/output_settings.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "view_screen.h"
 
 namespace {
@@ -172,8 +172,8 @@ TEST_F(Cursor, ClicksEndTheInputWhereTheyHappen) {
 }
 
 TEST_F(Cursor, SlashStopsTheMouseSteering) {
-  static const std::string switchOn = ui::ToCp866("/ - включить мышку");
-  static const std::string switchOff = ui::ToCp866("/ - отключить мышку");
+  static const std::string switchOn = base::ToCp866("/ - включить мышку");
+  static const std::string switchOff = base::ToCp866("/ - отключить мышку");
   EXPECT_EQ(graphics::CursorStatusLines(0, 0, 0)[3], switchOff);
   const Input in = Run("/{Move 500 300}{Right}q");
   EXPECT_EQ(graphics::TheCursorState().mouseSteering, 0);

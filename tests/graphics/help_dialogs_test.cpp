@@ -9,7 +9,7 @@
 #include "graphics/info_menu.h"
 #include "graphics/splash_screen.h"
 #include "support/reference_image.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/manual.h"
 #include "ui/panel_messages.h"
 #include "ui/program_description.h"
@@ -21,7 +21,7 @@ namespace {
 using kelmira::test_support::ViewScreen;
 
 std::string PanelLine(int line) {
-  return ui::Cp866ToUtf8(ui::SelectLanguageField(ui::TheMenuState().panelLines[line]));
+  return base::Cp866ToUtf8(ui::SelectLanguageField(ui::TheMenuState().panelLines[line]));
 }
 
 class HelpDialogs : public ViewScreen {
@@ -81,10 +81,10 @@ TEST_F(HelpDialogs, InfoMenuShowsItsItems) {
   ui::ProgramDescription() = [] { shown = ui::TheMenuState().panelLines; };
   Keys("1{Esc}");
   graphics::ShowInfoMenu();
-  EXPECT_EQ(ui::Cp866ToUtf8(shown[0]), "                    Информация");
-  EXPECT_EQ(ui::Cp866ToUtf8(shown[1]), " 1 Об этой программе        4 Краткая инструкция");
-  EXPECT_EQ(ui::Cp866ToUtf8(shown[2]), "                            5 Руководство пользователя");
-  EXPECT_EQ(ui::Cp866ToUtf8(shown[3]), " 3 Работа с программой");
+  EXPECT_EQ(base::Cp866ToUtf8(shown[0]), "                    Информация");
+  EXPECT_EQ(base::Cp866ToUtf8(shown[1]), " 1 Об этой программе        4 Краткая инструкция");
+  EXPECT_EQ(base::Cp866ToUtf8(shown[2]), "                            5 Руководство пользователя");
+  EXPECT_EQ(base::Cp866ToUtf8(shown[3]), " 3 Работа с программой");
 }
 
 TEST_F(HelpDialogs, BackgroundKeysSetTheSchemeAndItsColours) {
@@ -152,7 +152,7 @@ TEST_F(HelpDialogs, BackgroundDialogLineShowsTheCurrentChoice) {
   // The dialog's line 0 is drawn as it is; read it back through a blank's
   // redraw, when the lines are on the panel.
   graphics::WID_RIS = [] {
-    line = ui::Cp866ToUtf8(ui::TheMenuState().panelLines[1]);
+    line = base::Cp866ToUtf8(ui::TheMenuState().panelLines[1]);
     TestPicture();
   };
   Keys(" x");
@@ -175,11 +175,11 @@ class Splash : public HelpDialogs {
 TEST_F(Splash, WaitsTwentyTimesOrEndsAtOnceOnAKeyThatStaysQueued) {
   platform::Ops().Delay = CountDelay;
   delays = 0;
-  graphics::ShowSplash(ui::ToCp866("Система проектирования деревянных домов"), 2.1f, 2004);
+  graphics::ShowSplash(base::ToCp866("Система проектирования деревянных домов"), 2.1f, 2004);
   EXPECT_EQ(delays, 20);
   delays = 0;
   Keys("k");
-  graphics::ShowSplash(ui::ToCp866("Система проектирования деревянных домов"), 2.1f, 2004);
+  graphics::ShowSplash(base::ToCp866("Система проектирования деревянных домов"), 2.1f, 2004);
   EXPECT_EQ(delays, 1);
   EXPECT_EQ(platform::ReadKey(), 'k');
   EXPECT_TRUE(AllKeysRead());

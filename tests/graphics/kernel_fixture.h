@@ -19,7 +19,7 @@
 #include "graphics/window_layout.h"
 #include "support/headless_screen.h"
 #include "support/scripted_keys.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/platform/device_ops.h"
 #include "ui/platform/headless_backend.h"
 #include "ui/platform/input_state.h"
@@ -47,7 +47,7 @@ class KernelTest : public testing::Test {
   static inline std::vector<std::string> messages;
   static inline std::vector<Plot> plots;
 
-  static void CollectMessage(std::string_view cp866) { messages.push_back(ui::Cp866ToUtf8(cp866)); }
+  static void CollectMessage(std::string_view cp866) { messages.push_back(base::Cp866ToUtf8(cp866)); }
   static void RecordPlot(float x, float y, int pen) { plots.push_back({x, y, pen}); }
 
  protected:

@@ -20,7 +20,7 @@
 #include "graphics/view_hooks.h"
 #include "graphics/view_state.h"
 #include "tests/graphics/recording_printer.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/headless_panel.h"
 #include "ui/trilingual_text.h"
 
@@ -72,7 +72,7 @@ class PrinterDialogs : public kelmira::test_support::HeadlessPanel {
   static graphics::PrinterState& State() { return graphics::ThePrinterState(); }
 
   static std::string PanelLine(int n) {
-    return ui::Cp866ToUtf8(
+    return base::Cp866ToUtf8(
         ui::SelectLanguageField(ui::TheMenuState().panelLines[static_cast<std::size_t>(n)]));
   }
 };

@@ -10,7 +10,7 @@
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
 #include "ui/button_panel.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_select.h"
 #include "ui/trilingual_text.h"

@@ -17,10 +17,10 @@
 #include "model/startup.h"
 #include "support/temp_directory.h"
 #include "support/test_data.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
 #include "ui/panel_messages.h"
-#include "ui/platform/files.h"
+#include "base/files.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ class FileMenuTest : public MenuTest {
   // Runs the file menu as the main menu's key 4 opens it.
   unsigned char Run(std::string_view keys, unsigned char key = '4') {
     Keys(keys);
-    model::FileMenu(ui::ToCp866(" Деревянный дом"), key);
+    model::FileMenu(base::ToCp866(" Деревянный дом"), key);
     EXPECT_TRUE(AllKeysRead()) << keys;
     return key;
   }
@@ -128,7 +128,7 @@ TEST_F(FileMenuTest, TitleIsAskedInRussianWithCyrillicLettersNotInEnglish) {
   const CurrentDirectory here(dir_.path());
   ui::Language() = ui::kRussian;
   Run("1R{Enter}ghbdtn{Enter}{Esc}");
-  EXPECT_EQ(State().projectTitle, ui::ToCp866("привет"));
+  EXPECT_EQ(State().projectTitle, base::ToCp866("привет"));
   EXPECT_EQ(ui::TheMenuState().alphabet, 0);
   ui::Language() = ui::kEnglish;
   State().projectTitle = "Keep";
@@ -236,12 +236,12 @@ TEST_F(FileMenuTest, NamesAreUtf8OnDiskAndCodePage866InTheProgram) {
   // Typed with the Russian alphabet: "lfxf" is "дача".
   Run("1{Ctrl-R}lfxf{Enter}{Enter}{Esc}");
   EXPECT_EQ(dir_.Listing(), "дача.DOM");
-  EXPECT_EQ(State().projectName, ui::ToCp866("дача"));
+  EXPECT_EQ(State().projectName, base::ToCp866("дача"));
   const std::string saved = ProjectText();
   // Listed and loaded again under its code page 866 name.
   model::TheProject().nWalls = 1;
   Run("2{Enter}{Esc}");
-  EXPECT_EQ(State().projectName, ui::ToCp866("дача"));
+  EXPECT_EQ(State().projectName, base::ToCp866("дача"));
   EXPECT_EQ(ProjectText(), saved);
   // A name with letters code page 866 lacks is still opened: the chooser
   // keeps the name the file system gave it.

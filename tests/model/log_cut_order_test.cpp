@@ -13,7 +13,7 @@ namespace {
 using model::Cut;
 
 // Cuts are told apart by their angle.
-std::vector<float> Angles(const model::Table<Cut, model::kMaxCuts>& cuts, int n) {
+std::vector<float> Angles(const base::Table<Cut, model::kMaxCuts>& cuts, int n) {
   std::vector<float> angles;
   for (int k = 1; k <= n; ++k) angles.push_back(cuts[k].angle);
   return angles;

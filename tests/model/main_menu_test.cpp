@@ -128,9 +128,9 @@ TEST_F(MainMenuTest, HeadingShowsTheCurrentLogCountAndItemNineTheBlanks) {
   ui::Language() = ui::kRussian;
   Keys("{Esc}");
   RunMainMenu(']');
-  EXPECT_EQ(ui::Cp866ToUtf8(state.items[0].text), "Деревянный дом. Бревен");
+  EXPECT_EQ(base::Cp866ToUtf8(state.items[0].text), "Деревянный дом. Бревен");
   EXPECT_EQ(state.items[0].valueText, " " + Number4(project.nLogs));
-  EXPECT_EQ(ui::Cp866ToUtf8(state.items[9].text), "Заготовки");
+  EXPECT_EQ(base::Cp866ToUtf8(state.items[9].text), "Заготовки");
   EXPECT_EQ(state.items[9].valueText.substr(state.items[9].valueText.size() - 4), "   7");
 }
 
@@ -156,7 +156,7 @@ TEST_F(MainMenuTest, MainLoopEndsOnlyWhenTheFileMenuEndsTheProgram) {
 // changed without its label, or a label without its key, shows here.
 TEST(MainMenuRows, HotKeysAreTheDirectKeysAndEachLetterIsNamedInEveryLanguage) {
   for (const ui::MenuRow& row : model::MainMenuRows()) {
-    const std::string text = ui::Cp866ToUtf8(row.text);
+    const std::string text = base::Cp866ToUtf8(row.text);
     const bool letter = row.hotKey >= 'A' && row.hotKey <= 'Z';
     const std::string label = letter ? std::string("(") + char(row.hotKey) + ")" : "";
     std::size_t start = 0;

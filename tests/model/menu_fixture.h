@@ -13,7 +13,7 @@
 #include "graphics/graphics_kernel.h"
 #include "graphics/view_hooks.h"
 #include "model/startup.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/headless_panel.h"
 #include "ui/menu_keys.h"
 #include "ui/menu_state.h"
@@ -29,17 +29,17 @@ class MenuTest : public HeadlessPanel {
   static inline std::vector<std::string> kernelMessages;
 
   static unsigned char RecordingReader() {
-    shownMenus.push_back(ui::Cp866ToUtf8(ui::TheMenuState().items[0].text));
+    shownMenus.push_back(base::Cp866ToUtf8(ui::TheMenuState().items[0].text));
     return ui::DefaultMenuKeyReader();
   }
   static void CountPicture() { ++pictures; }
   static void CollectMessage(std::string_view cp866) {
-    kernelMessages.push_back(ui::Cp866ToUtf8(cp866));
+    kernelMessages.push_back(base::Cp866ToUtf8(cp866));
   }
 
   // Panel line n as it shows in the current language, in UTF-8.
   static std::string PanelLine(int n) {
-    return ui::Cp866ToUtf8(
+    return base::Cp866ToUtf8(
         ui::SelectLanguageField(ui::TheMenuState().panelLines[static_cast<std::size_t>(n)]));
   }
 

@@ -11,8 +11,8 @@
 #include "model/project_file_reader.h"
 #include "model/project_file_writer.h"
 #include "support/test_data.h"
-#include "ui/code_pages.h"
-#include "ui/platform/files.h"
+#include "base/code_pages.h"
+#include "base/files.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST(ProjectFileWriter, DefaultProjectLinesHaveTheirExactWidths) {
   EXPECT_EQ(lines[1], "  4");
   EXPECT_EQ(lines[2], "   14.00    14.00     7.00      1      0      0      0");
   EXPECT_EQ(lines[2].size(), 54u);
-  EXPECT_EQ(lines[3], ui::ToCp866(" Осей по X "));
+  EXPECT_EQ(lines[3], base::ToCp866(" Осей по X "));
   EXPECT_EQ(lines[4], "       2");
   EXPECT_EQ(lines[6], "    1   20.000   1");
   EXPECT_EQ(lines[7], "    2  580.000  -1");
@@ -76,7 +76,7 @@ TEST(ProjectFileReader, FullFileReadsBackToTheSameBytes) {
   const std::string text = Fixture("full_v4.DOM");
   std::string title;
   auto p = Read(text, &title);
-  EXPECT_EQ(title, ui::ToCp866("Дом у озера, вариант 2"));
+  EXPECT_EQ(title, base::ToCp866("Дом у озера, вариант 2"));
   EXPECT_EQ(p->settings.sectionHeight, 15.5f);
   EXPECT_EQ(p->settings.sectionWidth, 20.25f);
   EXPECT_EQ(p->settings.notchMode, -1);
@@ -361,7 +361,7 @@ class ProjectFileOnDisk : public ::testing::Test {
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
   void Put(const std::string& name, const std::string& text) {
     std::string error;
-    ASSERT_TRUE(platform::WriteFileAtomically(Path(name), text, error)) << error;
+    ASSERT_TRUE(base::WriteFileAtomically(Path(name), text, error)) << error;
   }
   std::string dir_;
 };
@@ -416,7 +416,7 @@ TEST_F(ProjectFileOnDisk, SaveWritesTheFileAndRefusesAnUnwritablePlace) {
   ASSERT_EQ(model::SaveProjectFile(Path("OUT.DOM"), *p, "t", message), model::Status::Ok)
       << message;
   std::string text, error;
-  ASSERT_TRUE(platform::ReadWholeFile(Path("OUT.DOM"), text, error));
+  ASSERT_TRUE(base::ReadWholeFile(Path("OUT.DOM"), text, error));
   EXPECT_EQ(text, model::WriteProject(*p, "t"));
   EXPECT_EQ(model::SaveProjectFile(Path("missing/OUT.DOM"), *p, "t", message),
             model::Status::FileError);

@@ -24,7 +24,7 @@
 #include "model/startup.h"
 #include "support/temp_directory.h"
 #include "tests/graphics/recording_printer.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
 #include "ui/menu_state.h"
 
@@ -89,7 +89,7 @@ TEST_F(SheetMenus, CuttingPlanFiguresFollowItsParameters) {
   EXPECT_LE(f.BlankCount, 54);
   EXPECT_EQ(f.LongLogCount, 0);
   EXPECT_LE(f.MaxBlankUse, 600.0f);
-  EXPECT_EQ(ui::Cp866ToUtf8(ui::TheMenuState().items[1].text), "D~l.Surowca");
+  EXPECT_EQ(base::Cp866ToUtf8(ui::TheMenuState().items[1].text), "D~l.Surowca");
   EXPECT_EQ(ValueOf(1), "600.0");
   EXPECT_EQ(ValueOf(8), "0.00");
   const model::Project& project = model::TheProject();

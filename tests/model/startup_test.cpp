@@ -14,9 +14,9 @@
 #include "model/settings_file.h"
 #include "support/temp_directory.h"
 #include "support/test_data.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
-#include "ui/platform/files.h"
+#include "base/files.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ TEST(Startup, ReadsZzzdomInTheDirectoryOfTekDat) {
   EXPECT_TRUE(r.projectLoaded);
   EXPECT_EQ(CurrentDirectory::Now(), dir.Path("work"));
   EXPECT_EQ(model::TheProject().nWalls, 3);
-  EXPECT_EQ(model::TheProgramState().projectTitle, ui::ToCp866("Дом у озера, вариант 2"));
+  EXPECT_EQ(model::TheProgramState().projectTitle, base::ToCp866("Дом у озера, вариант 2"));
   EXPECT_EQ(model::TheOutputSettings().verticalCursorStep, 15.5f);
   EXPECT_GT(model::TheProject().nLogs, 0);
 }

@@ -38,8 +38,8 @@ class Differences {
   int count_ = 0;
 };
 
-void CompareCuts(Differences& d, const std::string& where, const model::Table<model::Cut, 32>& a,
-                 const model::Table<model::Cut, 32>& b, int n) {
+void CompareCuts(Differences& d, const std::string& where, const base::Table<model::Cut, 32>& a,
+                 const base::Table<model::Cut, 32>& b, int n) {
   for (int k = 1; k <= n; ++k) {
     const std::string at = where + "[" + std::to_string(k) + "].";
     d.Float(at + "position", a[k].position, b[k].position);

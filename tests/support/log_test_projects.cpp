@@ -37,7 +37,7 @@ class Rng {
 };
 
 void Require(model::Status status) {
-  if (status != model::Status::Ok) model::InvariantFailed("test project", 0, 0);
+  if (status != model::Status::Ok) base::InvariantFailed("test project", 0, 0);
 }
 
 void AddAxes(Project& p, Rng& r, int nX, int nY, float origin, float spacing) {

@@ -42,7 +42,7 @@ float ReferenceAngle(const Log& li, const Log& lj) {
   return angle == 0.0f ? 0.0f : angle;  // a square crossing is 0, never -0
 }
 
-void Append(model::Table<Cut, model::kMaxCuts>& cuts, int& n, const Cut& cut) { cuts[++n] = cut; }
+void Append(base::Table<Cut, model::kMaxCuts>& cuts, int& n, const Cut& cut) { cuts[++n] = cut; }
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/platform/files.h"
+#include "base/files.h"
 
 namespace kelmira::test_support {
 
@@ -14,7 +14,7 @@ namespace kelmira::test_support {
 inline std::string ReadTestData(const std::string& path) {
   std::string text, error;
   const std::string full = std::string(KELMIRA_TEST_DATA) + "/" + path;
-  EXPECT_TRUE(platform::ReadWholeFile(full, text, error)) << full << ": " << error;
+  EXPECT_TRUE(base::ReadWholeFile(full, text, error)) << full << ": " << error;
   return text;
 }
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_layout.h"
 #include "ui/menu_state.h"
 
@@ -60,7 +60,7 @@ TEST_F(ButtonPanel, RectanglesKeysAndLabels) {
     EXPECT_EQ(b.bottom, c.bottom);
     EXPECT_EQ(b.key, c.key);
     EXPECT_EQ(b.extendedKey, c.extendedKey);
-    EXPECT_EQ(b.label, ui::ToCp866(c.label));
+    EXPECT_EQ(b.label, base::ToCp866(c.label));
   }
 }
 

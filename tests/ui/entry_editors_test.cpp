@@ -6,7 +6,7 @@
 
 #include "headless_panel.h"
 #include "support/reference_image.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/keyboard_layouts.h"
 #include "ui/line_editor.h"
 #include "ui/number_entry.h"
@@ -97,10 +97,10 @@ TEST_F(EntryEditors, EditLineKeyScripts) {
   for (const Case& c : cases) {
     Keys(c.keys);
     ui::TheMenuState().alphabet = c.alphabet;
-    std::string text = ui::ToCp866(c.before);
+    std::string text = base::ToCp866(c.before);
     int status = 0;
     ui::EditLine("Name;Name;Nazwa", text, status);
-    EXPECT_EQ(ui::Cp866ToUtf8(text), c.after) << c.keys;
+    EXPECT_EQ(base::Cp866ToUtf8(text), c.after) << c.keys;
     EXPECT_EQ(status, c.status) << c.keys;
     EXPECT_EQ(ui::TheMenuState().alphabet, c.alphabetAfter) << c.keys;
     EXPECT_EQ(platform::TheFontState().textMode, 0) << c.keys;  // escapes on again

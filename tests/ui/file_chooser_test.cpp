@@ -10,7 +10,7 @@
 
 #include "headless_panel.h"
 #include "support/temp_directory.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/file_list.h"
 #include "ui/menu_state.h"
 #include "ui/platform/directory_search.h"
@@ -172,8 +172,8 @@ TEST_F(FileChooserTest, OverwriteQuestionAndOutputMessage) {
   ui::AskOverwrite("DOM1.DOM", key);
   EXPECT_EQ(key, 'n');
   const ui::MenuState& state = ui::TheMenuState();
-  EXPECT_EQ(state.panelLines[0], ui::ToCp866("Файл DOM1.DOM уже есть."));
-  EXPECT_EQ(state.panelLines[1], ui::ToCp866("Выводить в старый файл? (Y/N)"));
+  EXPECT_EQ(state.panelLines[0], base::ToCp866("Файл DOM1.DOM уже есть."));
+  EXPECT_EQ(state.panelLines[1], base::ToCp866("Выводить в старый файл? (Y/N)"));
   ui::AskOverwrite("DOM1.DOM", key);
   EXPECT_EQ(key, 0);  // an extended key is read whole and means no
   ui::AskOverwrite("DOM1.DOM", key);
@@ -181,7 +181,7 @@ TEST_F(FileChooserTest, OverwriteQuestionAndOutputMessage) {
   // The message waits for exactly one key.
   Keys("ab");
   ui::ShowOutputDone();
-  EXPECT_EQ(state.panelLines[0], ui::ToCp866("Вывод завершен"));
+  EXPECT_EQ(state.panelLines[0], base::ToCp866("Вывод завершен"));
   EXPECT_EQ(platform::ReadKey(), 'b');
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "support/temp_directory.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST(FileList, ListedNames) {
       {"Mix3d_name", "MIX3D_NAME"},
       {".anything", ".."},
       {"..", ".."},
-      {"дом", ui::ToCp866("дом")},  // only a … z become capitals
+      {"дом", base::ToCp866("дом")},  // only a … z become capitals
       {"żuk", "?UK"},               // no such letter in code page 866
       {std::string(40, 'x'), std::string(32, 'X')},
   };

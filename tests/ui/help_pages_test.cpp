@@ -11,7 +11,7 @@
 #include "support/reference_image.h"
 #include "support/temp_directory.h"
 #include "tests/ui/headless_panel.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/help_page.h"
 #include "ui/interface_guide.h"
 #include "ui/key_summary.h"
@@ -27,7 +27,7 @@ using kelmira::test_support::HeadlessPanel;
 namespace fs = std::filesystem;
 
 std::string PanelLine(int line) {
-  return ui::Cp866ToUtf8(ui::SelectLanguageField(ui::TheMenuState().panelLines[line]));
+  return base::Cp866ToUtf8(ui::SelectLanguageField(ui::TheMenuState().panelLines[line]));
 }
 
 TEST(HelpPageLayout, FromTheDrawingAreaSize) {
@@ -62,17 +62,17 @@ TEST(HelpTexts, GuideAndSummaryLinesFitTheirPage) {
     const ui::GuidePage& text = ui::InterfaceGuidePage(page);
     EXPECT_FALSE(text.lines.empty()) << page;
     EXPECT_LE(text.lines.size(), 30u) << page;
-    for (const std::string& line : text.lines) EXPECT_LE(shown(line), 68) << ui::Cp866ToUtf8(line);
+    for (const std::string& line : text.lines) EXPECT_LE(shown(line), 68) << base::Cp866ToUtf8(line);
   }
   for (int language : {ui::kRussian, ui::kPolish}) {
     EXPECT_LE(ui::KeySummaryLines(language).size(), 30u);
     for (const std::string& line : ui::KeySummaryLines(language)) {
-      EXPECT_LE(shown(line), 68) << ui::Cp866ToUtf8(line);
+      EXPECT_LE(shown(line), 68) << base::Cp866ToUtf8(line);
     }
   }
-  EXPECT_EQ(ui::Cp866ToUtf8(ui::KeySummaryLines(ui::kPolish).back()),
+  EXPECT_EQ(base::Cp866ToUtf8(ui::KeySummaryLines(ui::kPolish).back()),
             "           ; - usu~n okraska przycisk~ow.");
-  EXPECT_EQ(ui::Cp866ToUtf8(ui::KeySummaryLines(ui::kRussian).back()), " / - изменение типа меню.");
+  EXPECT_EQ(base::Cp866ToUtf8(ui::KeySummaryLines(ui::kRussian).back()), " / - изменение типа меню.");
 }
 
 class HelpPages : public HeadlessPanel {
@@ -183,9 +183,9 @@ TEST_F(Manual, MissingManualShowsTheNotFoundLineWithItsFullName) {
   const std::vector<std::uint32_t> shown(pixels.begin(), pixels.end());
   ui::StartHelpPage();
   platform::SetTextMode(1);
-  ui::HelpLine(ui::ToCp866("  Не найден файл " + full));
+  ui::HelpLine(base::ToCp866("  Не найден файл " + full));
   platform::SetTextMode(0);
-  ui::ShowStatusLine(0, ui::ToCp866(" Нажмите любую клавишу"));
+  ui::ShowStatusLine(0, base::ToCp866(" Нажмите любую клавишу"));
   EXPECT_EQ(std::vector<std::uint32_t>(pixels.begin(), pixels.end()), shown);
 }
 

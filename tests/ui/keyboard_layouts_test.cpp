@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 namespace {
 
@@ -16,21 +16,21 @@ std::string Through(unsigned char (*table)(unsigned char), std::string_view keys
 }
 
 TEST(KeyboardLayouts, RussianTypewriterLayout) {
-  EXPECT_EQ(Through(ui::RussianLayout, "ghbdtn"), ui::ToCp866("привет"));
+  EXPECT_EQ(Through(ui::RussianLayout, "ghbdtn"), base::ToCp866("привет"));
   EXPECT_EQ(Through(ui::RussianLayout, "qwertyuiop[]asdfghjkl;'zxcvbnm,.`"),
-            ui::ToCp866("йцукенгшщзхъфывапролджэячсмитьбюё"));
+            base::ToCp866("йцукенгшщзхъфывапролджэячсмитьбюё"));
   EXPECT_EQ(Through(ui::RussianLayout, "QWERTYUIOP{}ASDFGHJKL:\"ZXCVBNM<>~"),
-            ui::ToCp866("ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮЁ"));
+            base::ToCp866("ЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮЁ"));
   EXPECT_EQ(Through(ui::RussianLayout, "/?@#$^&|"), ".,\"N;:?/");
   const std::string unchanged = "0123456789 !%()*+-=\\_";
   EXPECT_EQ(Through(ui::RussianLayout, unchanged), unchanged);
 }
 
 TEST(KeyboardLayouts, GreekKeysGiveTheFontsGreekCodes) {
-  EXPECT_EQ(Through(ui::GreekKeys, "abg"), ui::ToCp866("αβγ"));
+  EXPECT_EQ(Through(ui::GreekKeys, "abg"), base::ToCp866("αβγ"));
   EXPECT_EQ(Through(ui::GreekKeys, "ABGDEZHQIKLMNCOPRSTYFXVW"),
-            ui::ToCp866("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"));
-  EXPECT_EQ(Through(ui::GreekKeys, "qcvw"), ui::ToCp866("θξψω"));
+            base::ToCp866("ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ"));
+  EXPECT_EQ(Through(ui::GreekKeys, "qcvw"), base::ToCp866("θξψω"));
   EXPECT_EQ(ui::GreekKeys('A'), 176);
   EXPECT_EQ(ui::GreekKeys('w'), 223);
   EXPECT_EQ(Through(ui::GreekKeys, "jJuU1 ."), "jJuU1 .");  // no Greek letter on these keys

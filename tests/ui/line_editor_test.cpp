@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/keyboard_layouts.h"
 
 namespace {
@@ -26,7 +26,7 @@ TEST(LineEditor, AlphabetsTurnLatinKeysIntoLetters) {
   Type(state, "abg");
   ui::ApplyLineEditKey(state, 12, false);  // Ctrl-L
   Type(state, "z");
-  EXPECT_EQ(state.text, "Ab" + ui::ToCp866("приветαβγ") + "z");
+  EXPECT_EQ(state.text, "Ab" + base::ToCp866("приветαβγ") + "z");
   EXPECT_EQ(state.cursor, static_cast<int>(state.text.size()) + 1);
 }
 
@@ -78,7 +78,7 @@ TEST(LineEditor, InsertBackspaceAndDeleteAtTheCursor) {
 }
 
 TEST(LineEditor, EscapeRestoresTheTextExactly) {
-  const std::string before = ui::ToCp866("Дом №1");
+  const std::string before = base::ToCp866("Дом №1");
   ui::LineEditState state = ui::StartLineEdit(before, ui::kRussianAlphabet);
   ui::ApplyLineEditKey(state, 8, false);
   ui::ApplyLineEditKey(state, kLeft, true);

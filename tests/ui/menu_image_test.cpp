@@ -8,7 +8,7 @@
 #include "headless_panel.h"
 #include "support/reference_image.h"
 #include "ui/button_panel.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/menu_drawing.h"
 #include "ui/menu_items.h"
 
@@ -28,16 +28,16 @@ class MenuImage : public HeadlessPanel, public testing::WithParamInterface<Shot>
 // A walls menu: Cyrillic, Polish letters, an empty English field, values in
 // the title and in items, a long item squeezed into its box.
 void FillWallsMenu() {
-  ui::SetMenuValueItem(0, ui::ToCp866("Стены;Walls;~Sciany"), 12.0f, 3, 0);
-  ui::SetMenuItem(1, ui::ToCp866("Новая стена;New wall;Nowa ~sciana"));
-  ui::SetMenuEditItem(2, ui::ToCp866("Длина;Length;D~lugo~s~c"), 534.5f, 7, 1);
-  ui::SetMenuItem(3, ui::ToCp866("Удалить стену;Delete wall;Usu~n ~scian~e"));
-  ui::SetMenuEditItem(4, ui::ToCp866("Угол;Angle;K~at"), 2.5f, 4, 0);
-  ui::SetMenuItem(5, ui::ToCp866("Нагель;;Tubel"));
-  ui::SetMenuItem(6, ui::ToCp866("Ярусы стены и их выступы;Wall tiers and their projections;"
+  ui::SetMenuValueItem(0, base::ToCp866("Стены;Walls;~Sciany"), 12.0f, 3, 0);
+  ui::SetMenuItem(1, base::ToCp866("Новая стена;New wall;Nowa ~sciana"));
+  ui::SetMenuEditItem(2, base::ToCp866("Длина;Length;D~lugo~s~c"), 534.5f, 7, 1);
+  ui::SetMenuItem(3, base::ToCp866("Удалить стену;Delete wall;Usu~n ~scian~e"));
+  ui::SetMenuEditItem(4, base::ToCp866("Угол;Angle;K~at"), 2.5f, 4, 0);
+  ui::SetMenuItem(5, base::ToCp866("Нагель;;Tubel"));
+  ui::SetMenuItem(6, base::ToCp866("Ярусы стены и их выступы;Wall tiers and their projections;"
                                  "Kondygnacje ~sciany i ich wyst~epy"));
-  ui::SetMenuItem(7, ui::ToCp866("Проёмы;Openings;Otwory"));
-  ui::SetMenuItem(8, ui::ToCp866("Выход;Exit;Wyj~scie"));
+  ui::SetMenuItem(7, base::ToCp866("Проёмы;Openings;Otwory"));
+  ui::SetMenuItem(8, base::ToCp866("Выход;Exit;Wyj~scie"));
 }
 
 TEST_P(MenuImage, MatchesReference) {

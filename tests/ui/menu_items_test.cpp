@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
 #include "ui/menu_layout.h"
 #include "ui/menu_state.h"
@@ -33,7 +33,7 @@ class MenuItems : public testing::Test {
 
 TEST_F(MenuItems, SetMenuItemTakesLanguageFieldAndClearsValue) {
   ui::SetMenuEditItem(4, "Длина;Length;D~lugo~s~c", 12.0f, 6, 1);
-  ui::SetMenuItem(4, ui::ToCp866("Стена;Wall;~Sciana"));
+  ui::SetMenuItem(4, base::ToCp866("Стена;Wall;~Sciana"));
   EXPECT_EQ(Item(4).text, "Wall");
   EXPECT_EQ(Item(4).valueText, "");
   EXPECT_EQ(Item(4).editable, 0);

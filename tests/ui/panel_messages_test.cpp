@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "headless_panel.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
 #include "ui/menu_drawing.h"
 #include "ui/menu_items.h"
@@ -57,7 +57,7 @@ TEST_F(PanelMessages, LineZeroClearsTheOthersWriteOver) {
 }
 
 TEST_F(PanelMessages, KeepsTheWholeTrilingualText) {
-  const std::string text = ui::ToCp866("Удалить ось стены? (Y/N);Delete wall axis? (Y/N);Usun?");
+  const std::string text = base::ToCp866("Удалить ось стены? (Y/N);Delete wall axis? (Y/N);Usun?");
   ui::ShowStatusLine(3, text);
   EXPECT_EQ(ui::TheMenuState().panelLines[3], text);
   EXPECT_EQ(ui::RememberPanelLines()[3], text);
@@ -157,7 +157,7 @@ TEST_F(PanelMessages, CloseQuestionOnThePanelEndsOnlyOnYesAndGivesTheMenuBack) {
     ui::Language() = c.language;
     Keys(std::string(c.keys) + "x");
     EXPECT_EQ(ui::AskCloseOnPanel(), c.close);
-    EXPECT_EQ(ui::Cp866ToUtf8(ui::SelectLanguageField(ui::RememberPanelLines()[0])), c.question);
+    EXPECT_EQ(base::Cp866ToUtf8(ui::SelectLanguageField(ui::RememberPanelLines()[0])), c.question);
     EXPECT_EQ(platform::ReadKey(), 'x');  // one answer key taken
     if (!c.close) {
       EXPECT_EQ(panel(), menu);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST(TrilingualText, SelectsFieldWithRussianFallback) {
       {";Only English;", 1, "Only English"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ui::SelectLanguageField(ui::ToCp866(c.text), c.language), ui::ToCp866(c.expected))
+    EXPECT_EQ(ui::SelectLanguageField(base::ToCp866(c.text), c.language), base::ToCp866(c.expected))
         << c.text << " / " << c.language;
   }
 }

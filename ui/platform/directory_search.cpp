@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <climits>
 
-#include "ui/platform/files.h"
+#include "base/files.h"
 
 namespace platform {
 
@@ -52,7 +52,7 @@ bool IsRoot(const std::string& directory) {
 }  // namespace
 
 bool MaskMatches(std::string_view name, std::string_view mask) {
-  return Matches(FoldedCodePoints(name), FoldedCodePoints(mask));
+  return Matches(base::FoldedCodePoints(name), base::FoldedCodePoints(mask));
 }
 
 DirectoryEntry SplitEntryName(std::string_view fullName) {
@@ -78,12 +78,12 @@ std::vector<DirectoryEntry> SearchDirectory(int mode, std::string_view mask,
     up.attributes = kAttributeDirectory;
     found.push_back(up);
   }
-  const std::u32string foldedMask = FoldedCodePoints(mask);
+  const std::u32string foldedMask = base::FoldedCodePoints(mask);
   while (const dirent* item = ::readdir(dir)) {
     const std::string name = item->d_name;
     if (name == "." || name == "..") continue;
     const bool hidden = name.front() == '.';
-    if (mode == kSearchFiles && (hidden || !Matches(FoldedCodePoints(name), foldedMask))) continue;
+    if (mode == kSearchFiles && (hidden || !Matches(base::FoldedCodePoints(name), foldedMask))) continue;
     struct stat st {};
     if (::stat(JoinPath(directory, name).c_str(), &st) != 0) continue;  // vanished or dangling
     int attributes = 0;

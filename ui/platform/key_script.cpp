@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 namespace platform {
 
@@ -224,7 +224,7 @@ KeyScriptParse ParseKeyScript(std::string_view utf8) {
     if (cp < 0x80) {
       result.items.push_back(KeyItem(static_cast<std::uint8_t>(cp)));
     } else {
-      const int byte = ui::CodePointToCp866(cp);
+      const int byte = base::CodePointToCp866(cp);
       if (byte < 0) {
         return fail("character without a code page 866 key",
                     std::string(utf8.substr(start, i - start)));

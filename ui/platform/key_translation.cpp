@@ -3,7 +3,7 @@
 // characters as code page 866 bytes, and the mouse buttons and wheel.
 #include "ui/platform/key_translation.h"
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 namespace platform {
 
@@ -178,7 +178,7 @@ TranslatedInput Text(const char* utf8) {
     if (!complete || cp < 0x20 || cp == 0x7F) continue;
     if (cp < 0x80) {
       result.Add(static_cast<std::uint8_t>(cp));
-    } else if (const int byte = ui::CodePointToCp866(cp); byte >= 0) {
+    } else if (const int byte = base::CodePointToCp866(cp); byte >= 0) {
       result.Add(static_cast<std::uint8_t>(byte));
     }
   }

@@ -153,7 +153,7 @@ TEST_F(WriterTest, DxfListsKeepTheirOwnColourAndOrder) {
 // Texts: base-line angle in plan from p0 to p1, height signed by the side of
 // p2, Russian letters in Windows-1251 and Polish "~" escapes unchanged.
 TEST_F(WriterTest, DxfTextAnglesHeightsAndCodePages) {
-  const std::string russian = ui::ToCp866("Стена");
+  const std::string russian = base::ToCp866("Стена");
   picture = {
       TestList{10,
                {},

@@ -76,7 +76,7 @@ ExpectedDxf FromLists(const std::vector<OutputList>& outputs) {
       any = any || n >= 1;
     }
     for (const auto& t : out.list.texts) {
-      e.texts.push_back(ui::Cp866ToUtf8(t.text));
+      e.texts.push_back(base::Cp866ToUtf8(t.text));
       e.Widen(t.p0);
       any = true;
     }

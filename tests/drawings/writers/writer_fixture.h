@@ -18,7 +18,7 @@
 #include "graphics/view_hooks.h"
 #include "support/temp_directory.h"
 #include "tests/drawings/house_fixture.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 namespace kelmira::test_support {
 

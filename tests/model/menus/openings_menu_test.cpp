@@ -17,7 +17,7 @@
 #include "model/pick_object.h"
 #include "model/plan_fixture.h"
 #include "model/table_additions.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/language.h"
 #include "ui/menu_state.h"
 #include "ui/trilingual_text.h"
@@ -249,7 +249,7 @@ TEST_F(OpeningsMenuTest, TypesTableGrowsToTheTypeChosenAndEditsIt) {
   // Enter and out with a hot key of another menu.
   EXPECT_EQ(Run(model::OpeningsMenu, "471ABC{Enter}2120{Enter}3210{Enter}{Esc}{Enter}W"), 'W');
   EXPECT_EQ(p.nOpeningTypes, 7);
-  EXPECT_STREQ(p.openingTypes[7].name.data(), ui::ToCp866("ФИС").c_str());
+  EXPECT_STREQ(p.openingTypes[7].name.data(), base::ToCp866("ФИС").c_str());
   EXPECT_EQ(p.openingTypes[7].width, 120.0f);
   EXPECT_EQ(p.openingTypes[7].height, 210.0f);
   EXPECT_EQ(p.openingTypes[5].width, 0.0f);
@@ -290,7 +290,7 @@ TEST_F(OpeningsMenuTest, EnglishUsersSeeEnglishTexts) {
   EXPECT_EQ(Run(model::OpeningsMenu, "1{Esc}{Esc}"), 27);
   ASSERT_FALSE(shownMenus.empty());
   EXPECT_EQ(shownMenus[0], "Openings");
-  EXPECT_EQ(ui::Cp866ToUtf8(ui::SelectLanguageField(ui::TheMenuState().items[7].text)),
+  EXPECT_EQ(base::Cp866ToUtf8(ui::SelectLanguageField(ui::TheMenuState().items[7].text)),
             "Log split");
 }
 

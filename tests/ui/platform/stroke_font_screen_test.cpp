@@ -6,7 +6,7 @@
 #include <string>
 
 #include "support/reference_image.h"
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 #include "ui/platform/headless_backend.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/raster_state.h"
@@ -82,9 +82,9 @@ TEST_F(StrokeFontScreenTest, DepthTestedTextIsHiddenBehindNearerFaces) {
 TEST_F(StrokeFontScreenTest, SampleTextsMatchTheReviewedPicture) {
   SetColor(15);
   const std::string lines[] = {
-      "D~lugo~s~c ~Sciana ~Zaba Otw~or ~L~od~x",     ui::ToCp866("Длина стены, м|3|; H\\2\\O"),
-      ui::ToCp866("ΑΒΓΔΘΛΞΠΣΦΨΩ αβγδεζηθλμξπσφψω"),  "The quick brown fox 0123456789",
-      ui::ToCp866("СЪЕШЬ ЖЕ ЕЩЁ ЭТИХ МЯГКИХ БУЛОК"),
+      "D~lugo~s~c ~Sciana ~Zaba Otw~or ~L~od~x",     base::ToCp866("Длина стены, м|3|; H\\2\\O"),
+      base::ToCp866("ΑΒΓΔΘΛΞΠΣΦΨΩ αβγδεζηθλμξπσφψω"),  "The quick brown fox 0123456789",
+      base::ToCp866("СЪЕШЬ ЖЕ ЕЩЁ ЭТИХ МЯГКИХ БУЛОК"),
   };
   int y = 30;
   for (const std::string& line : lines) {

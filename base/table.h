@@ -1,21 +1,12 @@
-// Fixed-capacity, 1-based tables: the storage form of every model table.
+// Fixed-capacity, 1-based tables: the storage form of every table the program
+// keeps, and the abort for a broken invariant.
 #pragma once
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 
-namespace model {
-
-// Result of an operation that can be refused; editors turn a refusal into a
-// panel message.
-enum class Status {
-  Ok = 0,
-  CapacityFull,   // the table is full: the addition is refused
-  BadIndex,       // an index outside the table
-  FileError,      // a file could not be opened, read or written
-  FormatError,    // a file's content could not be understood
-};
+namespace base {
 
 // Broken invariant: a programmer's mistake, never a user's. Always on.
 [[noreturn]] inline void InvariantFailed(const char* what, int index, int capacity) {
@@ -40,10 +31,4 @@ struct Table {
   }
 };
 
-// The one check used by every editor before it adds an element: Ok when a
-// table holding `count` elements can take one more.
-constexpr Status CheckRoom(int count, int capacity) {
-  return count < capacity ? Status::Ok : Status::CapacityFull;
-}
-
-}  // namespace model
+}  // namespace base

@@ -1,5 +1,5 @@
 // Number formatting: widths, decimals, rounding of halves to even, zero fill.
-#include "ui/number_format.h"
+#include "base/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -43,16 +43,16 @@ TEST(FormatNumber, TableOfCases) {
       {3.0e38f, 1, 0, "300000000549775575777803994281145270272"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ui::FormatNumber(c.value, c.width, c.decimals), c.expected)
+    EXPECT_EQ(base::FormatNumber(c.value, c.width, c.decimals), c.expected)
         << c.value << " width " << c.width << " decimals " << c.decimals;
   }
 }
 
 TEST(FormatInteger, RightAlignedAndWidening) {
-  EXPECT_EQ(ui::FormatInteger(4, 3), "  4");
-  EXPECT_EQ(ui::FormatInteger(-1, 3), " -1");
-  EXPECT_EQ(ui::FormatInteger(-1234, 3), "-1234");
-  EXPECT_EQ(ui::FormatInteger(0, 0), "0");
+  EXPECT_EQ(base::FormatInteger(4, 3), "  4");
+  EXPECT_EQ(base::FormatInteger(-1, 3), " -1");
+  EXPECT_EQ(base::FormatInteger(-1234, 3), "-1234");
+  EXPECT_EQ(base::FormatInteger(0, 0), "0");
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ TEST(AppendFixed, SameBytesAsPrintf) {
         char expected[512];
         std::snprintf(expected, sizeof expected, "%*.*f", width, decimals, static_cast<double>(v));
         std::string actual = "x";
-        ui::AppendFixed(actual, v, width, decimals);
+        base::AppendFixed(actual, v, width, decimals);
         ASSERT_EQ(actual, std::string("x") + expected)
             << "value " << v << " width " << width << " decimals " << decimals;
       }
@@ -95,8 +95,8 @@ TEST(AppendFixed, SameBytesAsPrintf) {
 
 TEST(AppendInteger, NoBlanks) {
   std::string text;
-  ui::AppendInteger(text, -12);
-  ui::AppendInteger(text, 0);
-  ui::AppendInteger(text, 16881);
+  base::AppendInteger(text, -12);
+  base::AppendInteger(text, 0);
+  base::AppendInteger(text, 16881);
   EXPECT_EQ(text, "-12016881");
 }

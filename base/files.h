@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace base {
 
 // True when two UTF-8 names are equal ignoring the case of Latin, Latin-1,
 // Latin Extended-A, Greek and Cyrillic letters.
@@ -74,4 +74,4 @@ bool CanCreateFile(const std::string& path, std::string& error);
 // removed, `path` is left as it was and `error` says why.
 bool WriteFileAtomically(const std::string& path, std::string_view content, std::string& error);
 
-}  // namespace platform
+}  // namespace base

@@ -1,5 +1,5 @@
 // Number formatting; see number_format.h.
-#include "ui/number_format.h"
+#include "base/number_format.h"
 
 #include <array>
 #include <charconv>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace ui {
+namespace base {
 
 namespace {
 
@@ -101,4 +101,4 @@ std::string FormatNumber(float value, int width, int decimals) {
   return text;
 }
 
-}  // namespace ui
+}  // namespace base

@@ -1,5 +1,5 @@
 // File-system helpers; see files.h.
-#include "ui/platform/files.h"
+#include "base/files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,14 +11,14 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/message_text.h"
+#include "base/message_text.h"
 
-namespace platform {
+namespace base {
 
 namespace {
 
 std::string IsDirectoryText() {
-  return ui::MessageText::Say("Это каталог", "Is a directory", "To jest katalog").Trilingual();
+  return base::MessageText::Say("Это каталог", "Is a directory", "To jest katalog").Trilingual();
 }
 
 // Next code point of a UTF-8 text; a malformed byte stands for itself so that
@@ -164,7 +164,7 @@ namespace {
 int CreateTemporaryBeside(const std::string& path, std::string& temporary, std::string& error) {
   if (path.empty()) {
     error =
-        ui::MessageText::Say("Нет имени файла", "No file name", "Brak nazwy pliku").Trilingual();
+        base::MessageText::Say("Нет имени файла", "No file name", "Brak nazwy pliku").Trilingual();
     return -1;
   }
   struct stat st {};
@@ -255,7 +255,7 @@ bool ReplacingFile::Open(const std::string& path, std::string& error) {
 
 bool ReplacingFile::Commit(std::string& error) {
   if (stream_ == nullptr) {
-    error = ui::MessageText::Say("Файл не открыт", "The file is not open", "Plik nie jest otwarty")
+    error = base::MessageText::Say("Файл не открыт", "The file is not open", "Plik nie jest otwarty")
                 .Trilingual();
     return false;
   }
@@ -267,7 +267,7 @@ bool ReplacingFile::Commit(std::string& error) {
   // A failed write sets the stream's error flag; errno may since have changed.
   if (std::fflush(stream_) != 0) return fail(ErrnoText());
   if (std::ferror(stream_) != 0) {
-    return fail(ui::MessageText::Say("Ошибка записи", "Write error", "B~l~ad zapisu").Trilingual());
+    return fail(base::MessageText::Say("Ошибка записи", "Write error", "B~l~ad zapisu").Trilingual());
   }
   const int fd = ::fileno(stream_);
   struct stat old {};
@@ -306,7 +306,7 @@ void ReplacingFile::Discard() {
 }
 
 std::string SystemErrorText(int errorNumber) {
-  using ui::MessageText;
+  using base::MessageText;
   switch (errorNumber) {
     case ENOENT:
       return MessageText::Say("Нет такого файла или каталога", "No such file or directory",
@@ -358,4 +358,4 @@ std::string SystemErrorText(int errorNumber) {
   }
 }
 
-}  // namespace platform
+}  // namespace base

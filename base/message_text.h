@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace base {
 
 class MessageText {
  public:
@@ -36,4 +36,4 @@ class MessageText {
   std::array<std::string, 3> fields_;
 };
 
-}  // namespace ui
+}  // namespace base

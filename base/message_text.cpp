@@ -1,11 +1,11 @@
 // Trilingual failure messages; see message_text.h.
-#include "ui/message_text.h"
+#include "base/message_text.h"
 
 #include <algorithm>
 
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
-namespace ui {
+namespace base {
 
 MessageText MessageText::Say(std::string_view russian, std::string_view english,
                              std::string_view polish) {
@@ -54,4 +54,4 @@ std::string MessageText::Trilingual() const {
   return fields_[0] + ";" + fields_[1] + ";" + fields_[2];
 }
 
-}  // namespace ui
+}  // namespace base

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace ui {
+namespace base {
 
 // `value` in at least |width| characters, right-aligned. decimals > 0: fixed
 // notation with that many decimals; otherwise rounded to the nearest integer,
@@ -23,4 +23,4 @@ void AppendFixed(std::string& out, float value, int width, int decimals);
 // Appends an integer with no leading blanks.
 void AppendInteger(std::string& out, long long value);
 
-}  // namespace ui
+}  // namespace base

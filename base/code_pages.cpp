@@ -1,10 +1,10 @@
 // Code page conversions; see code_pages.h.
-#include "ui/code_pages.h"
+#include "base/code_pages.h"
 
 #include <array>
 #include <cstdint>
 
-namespace ui {
+namespace base {
 
 namespace {
 
@@ -152,4 +152,4 @@ std::string Cp866ToCp1251(std::string_view text) {
   return out;
 }
 
-}  // namespace ui
+}  // namespace base

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace base {
 
 // UTF-8 to code page 866. Cyrillic, Ё ё, "№" and "°" take their code page 866
 // bytes; Greek letters take the stroke font's Greek codes 176 … 223 (capitals
@@ -28,4 +28,4 @@ std::string Cp1251ToCp866(std::string_view text);
 // The inverse mapping.
 std::string Cp866ToCp1251(std::string_view text);
 
-}  // namespace ui
+}  // namespace base
