@@ -5,6 +5,7 @@
 
 #include "app/platform_session.h"
 #include "app/project_startup.h"
+#include "base/code_pages.h"
 #include "drawings/house_drawing.h"
 #include "drawings/print_items.h"
 #include "graphics/cursor_input.h"
@@ -20,8 +21,9 @@
 #include "graphics/view_hooks.h"
 #include "graphics/view_state.h"
 #include "graphics/window_frame.h"
-#include "model/information_screen.h"
-#include "model/main_menu.h"
+#include "model/menus/cursor_steps.h"
+#include "model/menus/information_screen.h"
+#include "model/menus/main_menu.h"
 #include "model/startup.h"
 #include "base/code_pages.h"
 #include "ui/manual.h"
@@ -67,11 +69,11 @@ void ShowTitleScreens() {
 
 void InitialiseView() {
   graphics::SetStartupViewSettings();
-  graphics::ApplyCursorStepsFromSettings();
+  model::ApplyCursorStepsFromSettings();
 }
 
 void SetUpStartView() {
-  graphics::ApplyCursorStepsFromSettings();
+  model::ApplyCursorStepsFromSettings();
   graphics::LoadStandardView(8);
   graphics::ApplyViewMatrix();
   graphics::FitView();

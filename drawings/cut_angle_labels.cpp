@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number_format.h"
 #include "drawings/sheet_scale.h"
 #include "graphics/display_list.h"
-#include "base/number_format.h"
 
 namespace drawings {
 

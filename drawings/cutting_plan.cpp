@@ -15,7 +15,7 @@
 #include "model/output_settings.h"
 #include "model/project.h"
 #include "base/code_pages.h"
-#include "ui/language.h"
+#include "base/language.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"

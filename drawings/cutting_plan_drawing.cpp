@@ -15,7 +15,7 @@
 #include "graphics/pens.h"
 #include "graphics/window_frame.h"
 #include "base/code_pages.h"
-#include "ui/language.h"
+#include "base/language.h"
 #include "base/number_format.h"
 
 namespace drawings {
@@ -142,11 +142,11 @@ PlanSummary CuttingPlanSummary(const model::Project& project,
   const std::string longLogs = base::FormatInteger(figures.LongLogCount, 3);
   const std::string wasteCm = base::FormatNumber(waste, 4, 0);
   PlanSummary s;
-  switch (ui::Language()) {
-    case ui::kPolish:
+  switch (base::Language()) {
+    case base::kPolish:
       s.first = "Bale surowe" + blanks;
       break;
-    case ui::kEnglish:
+    case base::kEnglish:
       s.first = "Blanks " + blanks + " cm," + Volumes(" Squared ", " m3, Round ", " m3", V, Vr);
       s.second = figures.LongLogCount > 0 ? "Long logs " + longLogs
                                           : "Waste" + std::string(13, ' ') + wasteCm + " cm," +
@@ -205,7 +205,7 @@ void DrawCuttingPlan(const model::Project& project, const CuttingPlanParameters&
   const PlanSummary summary = CuttingPlanSummary(project, parameters, figures);
   graphics::SetDrawColor(kSketchColour);
   graphics::BUF_CLEAR();
-  if (ui::Language() == ui::kPolish) {
+  if (base::Language() == base::kPolish) {
     AddSheetText(summary.first, kSummaryX, kSummaryFirst, 5.0f, 100.0f);
   } else {
     AddSheetText(summary.first, kSummaryX, kSummaryFirst, 4.0f, 150.0f);

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <utility>
 
+#include "base/number_format.h"
 #include "drawings/sheet_scale.h"
 #include "graphics/display_list.h"
-#include "base/number_format.h"
 
 namespace drawings {
 

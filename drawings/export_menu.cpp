@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/code_pages.h"
 #include "drawings/print_items.h"
 #include "drawings/writers/dxf_writer.h"
 #include "drawings/writers/output_file.h"
@@ -13,7 +14,6 @@
 #include "drawings/writers/stroke_file_writer.h"
 #include "drawings/writers/triangle_file_writer.h"
 #include "graphics/redraw.h"
-#include "base/code_pages.h"
 #include "ui/file_chooser.h"
 #include "ui/key_codes.h"
 #include "ui/line_editor.h"

@@ -2,7 +2,7 @@
 // bubbles, nodes, and the names of axes.
 #include <numbers>
 
-#include "drawings/axis_letters.h"
+#include "base/axis_letters.h"
 #include "drawings/house_elements.h"
 #include "graphics/display_list.h"
 #include "graphics/view_state.h"
@@ -77,7 +77,7 @@ void NameBubble(const std::string& name, const graphics::Point3& c, float d) {
 }  // namespace
 
 std::string AxisName(const model::Project& project, int a) {
-  if (IsYAxis(project, a)) return AxisLetter(a);
+  if (IsYAxis(project, a)) return base::AxisLetter(a);
   return std::to_string(a - project.nYAxes);
 }
 

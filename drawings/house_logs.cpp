@@ -2,12 +2,12 @@
 // in its wall's centre plane, and its course and length written along it.
 #include <string>
 
+#include "base/number_format.h"
 #include "drawings/house_elements.h"
 #include "drawings/log_elevation.h"
 #include "drawings/sheet_scale.h"
 #include "graphics/display_list.h"
 #include "model/geometry.h"
-#include "base/number_format.h"
 
 namespace drawings {
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "base/code_pages.h"
+#include "base/language.h"
 #include "drawings/house_elements.h"
 #include "drawings/house_settings.h"
 #include "drawings/output_submenu.h"
@@ -15,13 +17,11 @@
 #include "graphics/view_state.h"
 #include "model/output_settings.h"
 #include "model/project.h"
-#include "base/code_pages.h"
 #include "ui/key_codes.h"
-#include "ui/language.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"
-#include "ui/platform/raster_state.h"
+#include "ui/platform/raster_device.h"
 
 namespace drawings {
 
@@ -37,8 +37,6 @@ constexpr int kShadingLaws = 3;
 std::string Text(const char* utf8) { return base::ToCp866(utf8); }
 
 void Flip(int& value) { value = 1 - value; }
-
-int& FrameBufferOn() { return platform::Raster().FrameBufferOn; }
 
 void ChooseShownWall() {
   ui::ShowStatusLine(0, Text(" Изображать стену  ( ] - все); Show wall  ( ] - all);"
@@ -78,7 +76,7 @@ void FillShadingItem(int index) {
 void FillLogColourItem(int index) {
   static const std::string text = Text("Цвет бревен;Log colour (1..15);Kolor bali (1..15)");
   const float colour = static_cast<float>(TheHouseSettings().LogColour);
-  if (ui::Language() == ui::kRussian) {
+  if (base::Language() == base::kRussian) {
     ui::SetMenuValueItem(index, text, colour, kValueWidth, 0);
   } else {
     ui::SetMenuEditItem(index, text, colour, kValueWidth, 0);
@@ -149,10 +147,10 @@ const std::array<ui::MenuRow, kItems + 1>& Rows() {
        .text = Text("Скорость отрисовки;Drawing speed;Kolor "),
        .action =
            [](unsigned char&) {
-             Flip(FrameBufferOn());
+             platform::SetFrameBufferOn(1 - platform::GetFrameBufferOn());
              return Redrawn();
            },
-       .number = [] { return static_cast<float>(FrameBufferOn()); }},
+       .number = [] { return static_cast<float>(platform::GetFrameBufferOn()); }},
       {.key = '0', .action = ui::OpenSubmenu<HouseOutput>},
   }};
   return rows;

@@ -1,9 +1,9 @@
 // Axis, wall and log labels; see labels.h.
 #include "drawings/labels.h"
 
-#include "drawings/axis_letters.h"
+#include "base/axis_letters.h"
 #include "base/code_pages.h"
-#include "ui/language.h"
+#include "base/language.h"
 
 namespace drawings {
 
@@ -12,7 +12,7 @@ namespace {
 std::string Number(int value) { return std::to_string(value); }
 
 std::string BeamLetter() {
-  return ui::Language() == ui::kRussian ? base::ToCp866("Б") : std::string("B");
+  return base::Language() == base::kRussian ? base::ToCp866("Б") : std::string("B");
 }
 
 }  // namespace
@@ -21,15 +21,15 @@ WallLabels WallLabel(const model::Project& project, int w) {
   if (w < 1 || w > project.nWalls || w > model::kMaxWalls) return {"?", "[?]"};
   const model::Wall& wall = project.walls[w];
   if (wall.yFrom == wall.yTo) {
-    const std::string letter = AxisLetter(wall.yFrom);
+    const std::string letter = base::AxisLetter(wall.yFrom);
     return {letter, "[" + letter + Number(wall.xFrom) + "-" + Number(wall.xTo) + "]"};
   }
   if (wall.xFrom == wall.xTo) {
     const std::string number = Number(wall.xFrom);
-    return {number, "[" + number + AxisLetter(wall.yFrom) + "-" + AxisLetter(wall.yTo) + "]"};
+    return {number, "[" + number + base::AxisLetter(wall.yFrom) + "-" + base::AxisLetter(wall.yTo) + "]"};
   }
-  const std::string start = AxisLetter(wall.yFrom) + Number(wall.xFrom);
-  return {start, "[" + start + "-" + AxisLetter(wall.yTo) + Number(wall.xTo) + "]"};
+  const std::string start = base::AxisLetter(wall.yFrom) + Number(wall.xFrom);
+  return {start, "[" + start + "-" + base::AxisLetter(wall.yTo) + Number(wall.xTo) + "]"};
 }
 
 std::string LogLabel(const model::Project& project, int i) {

@@ -1,10 +1,10 @@
 // Log caption; see log_caption.h.
 #include "drawings/log_caption.h"
 
+#include "base/number_format.h"
 #include "drawings/labels.h"
 #include "drawings/sheet_scale.h"
 #include "graphics/display_list.h"
-#include "base/number_format.h"
 
 namespace drawings {
 

@@ -14,7 +14,7 @@
 #include "graphics/pens.h"
 #include "graphics/window_frame.h"
 #include "base/code_pages.h"
-#include "ui/language.h"
+#include "base/language.h"
 #include "base/number_format.h"
 
 namespace drawings {
@@ -71,7 +71,7 @@ void GroupTitle(const model::Project& project, int wall, float y) {
   } else {
     const WallLabels labels = WallLabel(project, wall);
     // The Polish title names the wall by its short label alone.
-    const std::string text = ui::Language() == ui::kPolish
+    const std::string text = base::Language() == base::kPolish
                                  ? "~Sciana " + labels.shortLabel
                                  : SheetWording("Стена ", "Wall ", "Wall ") + labels.shortLabel +
                                        "  " + labels.spanLabel;
@@ -85,7 +85,7 @@ void GroupTotalsRows(const model::Project& project, int wall, const GroupTotals&
   const bool beams = wall == 0;
   const MaterialVolumes volumes = VolumesOf(totals, project.settings);
   const std::string label = beams ? std::string() : WallLabel(project, wall).shortLabel;
-  const float secondLength = ui::Language() == ui::kPolish ? 90.0f : 130.0f;
+  const float secondLength = base::Language() == base::kPolish ? 90.0f : 130.0f;
   graphics::SetDrawColor(kFrameColour);
   graphics::BUF_CLEAR();
   AddSheetText(TotalsHeading(beams, label), kTitleX, y + kTitleRise, 4.0f, beams ? 45.0f : 54.0f);
@@ -141,7 +141,7 @@ void DrawSheetFrame(int k) {
   for (float y : kRules) Segment(kFrameLeft, y, kFrameRight, y);
   for (float x : kColumns) Segment(x, kFrameBottom, x, kFrameTop);
   graphics::BUF_ENDLINE();
-  const int language = std::clamp(ui::Language(), 0, 2);
+  const int language = std::clamp(base::Language(), 0, 2);
   const HeadingSet& headings = kHeadings[static_cast<std::size_t>(language)];
   AddHeading(headings.positions);
   AddHeading(headings.length);

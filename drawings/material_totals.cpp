@@ -5,7 +5,7 @@
 
 #include "drawings/sheet_text.h"
 #include "base/code_pages.h"
-#include "ui/language.h"
+#include "base/language.h"
 #include "base/number_format.h"
 
 namespace drawings {
@@ -47,11 +47,11 @@ std::string TotalsLine(bool beams, const GroupTotals& totals, const MaterialVolu
   const std::string L = base::FormatNumber(v.L, 6, 2);
   const std::string Vs = base::FormatNumber(v.Vs, 6, 3);
   const std::string Vr = base::FormatNumber(v.Vr, 6, 3);
-  switch (ui::Language()) {
-    case ui::kPolish:
+  switch (base::Language()) {
+    case base::kPolish:
       return (beams ? "Bali " : " Bali ") + count + "szt." + L + "mb. " + Vs +
              (beams ? "m3" : " m3");
-    case ui::kEnglish:
+    case base::kEnglish:
       return "Logs " + count + "pcs " + L + "m    Squared " + Vs + "m3    Round " + Vr + "m3";
     default:
       return base::ToCp866("Бревен ") + count + base::ToCp866("шт. ") + L + base::ToCp866("м.    Брус ") +

@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
+#include "base/code_pages.h"
 #include "drawings/export_menu.h"
 #include "drawings/print_items.h"
 #include "graphics/printer_state.h"
 #include "graphics/redraw.h"
-#include "base/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"

@@ -3,7 +3,7 @@
 
 #include "graphics/display_list.h"
 #include "base/code_pages.h"
-#include "ui/language.h"
+#include "base/language.h"
 
 namespace drawings {
 
@@ -13,10 +13,10 @@ void AddSheetText(std::string_view text, float x, float y, float height, float b
 
 std::string SheetWording(std::string_view russian, std::string_view english,
                          std::string_view polish) {
-  switch (ui::Language()) {
-    case ui::kEnglish:
+  switch (base::Language()) {
+    case base::kEnglish:
       return base::ToCp866(english);
-    case ui::kPolish:
+    case base::kPolish:
       return base::ToCp866(polish);
     default:
       return base::ToCp866(russian);

@@ -5,7 +5,7 @@
 #include <array>
 #include <numbers>
 
-#include "drawings/axis_letters.h"
+#include "base/axis_letters.h"
 #include "drawings/dimension_line.h"
 #include "drawings/labels.h"
 #include "drawings/log_caption.h"
@@ -20,7 +20,7 @@
 #include "model/geometry.h"
 #include "model/log_inputs.h"
 #include "model/output_settings.h"
-#include "ui/language.h"
+#include "base/language.h"
 
 namespace drawings {
 
@@ -88,7 +88,7 @@ OpeningBox BoxOf(const model::Project& project, int w, int k) {
 void Title(const model::Project& project, int w) {
   const WallLabels labels = WallLabel(project, w);
   const std::string text =
-      ui::Language() == ui::kPolish
+      base::Language() == base::kPolish
           ? "~Sciana " + labels.shortLabel
           : SheetWording("Стена ", "Wall ", "Wall ") + labels.shortLabel + "  " + labels.spanLabel;
   graphics::BUF_CLEAR();

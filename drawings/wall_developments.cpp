@@ -17,7 +17,7 @@
 #include "graphics/redraw.h"
 #include "graphics/view_state.h"
 #include "model/output_settings.h"
-#include "model/pick_object.h"
+#include "model/menus/pick_object.h"
 #include "model/project.h"
 #include "base/code_pages.h"
 #include "ui/key_codes.h"

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string_view>
 
+#include "base/code_pages.h"
 #include "graphics/cursor_shape.h"
 #include "graphics/cursor_status.h"
 #include "graphics/primitives.h"
@@ -16,8 +17,6 @@
 #include "graphics/view_keys.h"
 #include "graphics/view_state.h"
 #include "graphics/working_plane.h"
-#include "model/output_settings.h"
-#include "base/code_pages.h"
 #include "ui/keyboard_layouts.h"
 #include "ui/platform/input_state.h"
 #include "ui/platform/raster_device.h"
@@ -346,11 +345,6 @@ void SetCursorPlanSteps(float horizontal, float vertical) {
     c.stepY = horizontal;
   }
   if (vertical > 0.0f) c.stepZ = vertical;
-}
-
-void ApplyCursorStepsFromSettings() {
-  const model::OutputSettings& settings = model::TheOutputSettings();
-  SetCursorPlanSteps(settings.horizontalCursorStep, settings.verticalCursorStep);
 }
 
 void SetCursorAngle(double radians) {

@@ -37,10 +37,9 @@ void ResetCursorState();
 // Sets the step value and all three steps; a value of 0 or less is refused.
 void SetCursorStep(float value);
 // The steps of a plan: `horizontal` along the plane, `vertical` along its
-// normal. Values of 0 or less leave their steps as they were.
+// normal. Values of 0 or less leave their steps as they were. The callers
+// pass the steps kept in the output settings (10 cm and the section height).
 void SetCursorPlanSteps(float horizontal, float vertical);
-// The plan steps kept in the output settings (10 cm and the section height).
-void ApplyCursorStepsFromSettings();
 
 // Turns the crosshair to `radians`.
 void SetCursorAngle(double radians);

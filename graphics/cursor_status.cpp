@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/code_pages.h"
+#include "base/number_format.h"
 #include "graphics/cursor_input.h"
 #include "graphics/view_state.h"
 #include "graphics/window_frame.h"
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
-#include "base/code_pages.h"
 #include "ui/menu_state.h"
-#include "base/number_format.h"
 #include "ui/panel_text.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/stroke_font_text.h"

@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/code_pages.h"
+#include "base/table.h"
 #include "graphics/display_list_files.h"
 #include "graphics/pens.h"
 #include "graphics/platform_keys.h"
 #include "graphics/view_hooks.h"
-#include "base/table.h"
-#include "base/code_pages.h"
 
 namespace graphics {
 

@@ -12,7 +12,7 @@ DrawingSettings& Storage() {
   return settings;
 }
 
-int UnchangedThickness() { return 0; }
+int UnchangedThickness(int, std::array<int, kDrawingColours>&, float&) { return 0; }
 
 }  // namespace
 
@@ -50,7 +50,8 @@ float StrokeOffsetStep() {
 }
 
 void PenThicknessDialog(int& status) {
-  status = PenThicknessScreen();
+  DrawingSettings& s = Storage();
+  status = PenThicknessScreen(s.deviceColour, s.PenThickness, s.strokeSpacing);
   Storage().markSize = 1.0f;
   Storage().deviceColour = 15;
 }

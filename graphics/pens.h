@@ -81,9 +81,11 @@ float StrokeOffsetStep();
 // The screen part of the thickness dialog: shows the sixteen colours with
 // their thickness under "Толщина", lets the user edit them, asks for the
 // stroke spacing and returns the status of that entry (1 entered, 0 empty,
-// −1 cancelled). The panel installs it; the default changes nothing and
-// returns 0.
-using PenThicknessScreenProc = int (*)();
+// −1 cancelled). It is handed the device colour to start on, the thickness
+// table and the spacing to edit. The panel installs it; the default changes
+// nothing and returns 0.
+using PenThicknessScreenProc = int (*)(int colour, std::array<int, kDrawingColours>& thickness,
+                                       float& spacing);
 extern PenThicknessScreenProc PenThicknessScreen;
 
 // Runs the thickness screen, then sets the mark size to 1 and the device

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "base/code_pages.h"
+#include "base/number_format.h"
 #include "graphics/pens.h"
 #include "graphics/print_dialog_texts.h"
 #include "graphics/print_layout.h"
@@ -14,12 +16,10 @@
 #include "graphics/redraw.h"
 #include "graphics/sheet_frames.h"
 #include "graphics/view_hooks.h"
-#include "base/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_select.h"
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"
-#include "base/number_format.h"
 #include "ui/panel_messages.h"
 
 namespace graphics {

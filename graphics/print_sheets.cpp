@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/code_pages.h"
 #include "graphics/corner_marks.h"
 #include "graphics/device_output.h"
 #include "graphics/pens.h"

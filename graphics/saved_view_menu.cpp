@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "base/code_pages.h"
 #include "graphics/axes_triad.h"
 #include "graphics/view_control.h"
 #include "graphics/view_state.h"
 #include "graphics/window_frame.h"
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
-#include "base/code_pages.h"
 #include "ui/panel_messages.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/stroke_font_text.h"

@@ -9,7 +9,7 @@
 #include "graphics/screen_setup.h"
 #include "graphics/window_frame.h"
 #include "base/code_pages.h"
-#include "ui/language.h"
+#include "base/language.h"
 #include "ui/menu_state.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/stroke_font_text.h"
@@ -99,7 +99,7 @@ void ShowSplash(std::string_view title, float version, int year) {
 }
 
 void ShowStartupSplash() {
-  if (ui::Language() == ui::kPolish) {
+  if (base::Language() == base::kPolish) {
     // The Polish letter is written with the program's "~" escape.
     static const std::string polish = base::ToCp866("Projektowanie dom~ow z bali ");
     ShowSplash(polish, 2.1f, 2005);

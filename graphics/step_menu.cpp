@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
-#include "graphics/view_control.h"
 #include "base/code_pages.h"
+#include "base/number_format.h"
+#include "graphics/view_control.h"
 #include "ui/keyboard_layouts.h"
 #include "ui/number_entry.h"
-#include "base/number_format.h"
 #include "ui/panel_messages.h"
 
 namespace graphics {

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "base/code_pages.h"
+#include "base/language.h"
 #include "graphics/axes_triad.h"
 #include "graphics/background_dialog.h"
 #include "graphics/grid.h"
@@ -19,9 +21,7 @@
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
 #include "graphics/zoom_window.h"
-#include "base/code_pages.h"
 #include "ui/keyboard_layouts.h"
-#include "ui/language.h"
 #include "ui/number_entry.h"
 #include "ui/platform/raster_device.h"
 
@@ -108,7 +108,7 @@ void FlipFillMode() {
 }
 
 void NextLanguage() {
-  int& language = ui::Language();
+  int& language = base::Language();
   language = language + 1 > 2 ? 0 : language + 1;
   Redraw();
 }

@@ -7,7 +7,9 @@
 #include "graphics/view_hooks.h"
 #include "graphics/view_keys.h"
 #include "graphics/view_state.h"
+#include "graphics/window_layout.h"
 #include "ui/menu_keys.h"
+#include "ui/panel_text.h"
 
 namespace graphics {
 
@@ -26,6 +28,7 @@ void ResetViewControl() { TheViewControl() = ViewControl{}; }
 
 void InitViewControl() {
   ui::SetMenuKeyReader(MenuKeyThroughViewControl);
+  ui::SetViewportRestorer(ClipToWindow);
   RedrawPicture = Redraw;
 }
 

@@ -72,7 +72,8 @@ ViewControl& TheViewControl();
 void ResetViewControl();
 
 // Plugs view control into the rest of the program: menus read their keys
-// through ReadViewKey and every view change redraws through Redraw. Start-up
+// through ReadViewKey, the panel hands the viewport back to the current window
+// and every view change redraws through Redraw. Start-up
 // calls it once after the graphics kernel's initialisation; a reset of the
 // kernel's hooks or of the menu state needs it again.
 void InitViewControl();

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "base/code_pages.h"
 #include "graphics/output_display_list.h"
 #include "graphics/platform_keys.h"
-#include "base/code_pages.h"
 
 namespace graphics {
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "base/code_pages.h"
 #include "graphics/cursor_input.h"
 #include "graphics/grid.h"
 #include "graphics/redraw.h"
@@ -12,7 +13,6 @@
 #include "graphics/view_state.h"
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
-#include "base/code_pages.h"
 #include "ui/keyboard_layouts.h"
 #include "ui/menu_keys.h"
 #include "ui/panel_messages.h"

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "graphics/geometry.h"
 #include "base/table.h"
+#include "graphics/geometry.h"
 
 namespace graphics {
 

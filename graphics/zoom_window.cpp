@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
+#include "base/code_pages.h"
 #include "graphics/cursor_input.h"
 #include "graphics/cursor_shape.h"
 #include "graphics/redraw.h"
 #include "graphics/view_state.h"
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
-#include "base/code_pages.h"
 #include "ui/panel_messages.h"
 #include "ui/platform/raster_device.h"
 

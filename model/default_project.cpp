@@ -1,9 +1,9 @@
 // The default project; see default_project.h.
 #include "model/default_project.h"
 
+#include "base/code_pages.h"
 #include "model/log_generation.h"
 #include "model/table_additions.h"
-#include "base/code_pages.h"
 
 namespace model {
 

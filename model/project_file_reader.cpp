@@ -10,6 +10,7 @@
 #include "base/code_pages.h"
 #include "base/message_text.h"
 #include "base/files.h"
+#include "model/project_file_format.h"
 
 namespace model {
 

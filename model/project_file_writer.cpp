@@ -10,6 +10,8 @@
 #include "base/message_text.h"
 #include "base/number_format.h"
 #include "base/files.h"
+#include "base/number_format.h"
+#include "model/project_file_format.h"
 
 namespace model {
 

@@ -1,7 +1,9 @@
 // The start-up sequence; see startup.h.
 #include "model/startup.h"
 
-#include "drawings/axis_letters.h"
+#include "base/axis_letters.h"
+#include "base/code_pages.h"
+#include "base/language.h"
 #include "model/default_project.h"
 #include "model/log_generation.h"
 #include "model/output_settings.h"
@@ -10,8 +12,6 @@
 #include "model/project_parameter.h"
 #include "model/settings_file.h"
 #include "model/table_additions.h"
-#include "base/code_pages.h"
-#include "ui/language.h"
 
 namespace model {
 
@@ -52,7 +52,7 @@ void StartModules(const std::optional<std::string>& projectParameter) {
   TheOutputSettings() = OutputSettings{};
   ProgramState& state = TheProgramState();
   state = ProgramState{};
-  ui::Language() = ui::kPolish;
+  base::Language() = base::kPolish;
   if (projectParameter) {
     state.projectName = base::ToCp866(SplitProjectParameter(*projectParameter).name);
   }
@@ -61,11 +61,11 @@ void StartModules(const std::optional<std::string>& projectParameter) {
 void BuildStartProject() {
   Project& project = TheProject();
   NewProject(project);
-  if (ui::Language() == ui::kPolish) {
+  if (base::Language() == base::kPolish) {
     SetOpeningTypeName(project.openingTypes[1], "Okno");
     SetOpeningTypeName(project.openingTypes[2], "Drzwi");
     SetOpeningTypeName(project.openingTypes[3], "Okienko");
-    drawings::AxisLetters() = std::string(drawings::kStartupLatinAxisLetters);
+    base::AxisLetters() = std::string(base::kStartupLatinAxisLetters);
   }
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "base/code_pages.h"
+#include "base/number_format.h"
 #include "ui/key_codes.h"
 #include "ui/menu_state.h"
 #include "ui/number_entry.h"
-#include "base/number_format.h"
 #include "ui/panel_messages.h"
 #include "ui/panel_text.h"
 #include "ui/platform/raster_device.h"

@@ -5,7 +5,7 @@
 
 #include "base/code_pages.h"
 #include "ui/help_page.h"
-#include "ui/language.h"
+#include "base/language.h"
 #include "ui/panel_messages.h"
 
 namespace ui {

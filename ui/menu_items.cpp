@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/language.h"
+#include "base/language.h"
+#include "base/number_format.h"
 #include "ui/menu_state.h"
 #include "ui/number_entry.h"
-#include "base/number_format.h"
 #include "ui/trilingual_text.h"
 
 namespace ui {
@@ -26,7 +26,7 @@ MenuItem& Item(int index) {
 
 void SetMenuItem(int index, std::string_view trilingualText) {
   MenuItem& item = Item(index);
-  item.text = SelectLanguageField(trilingualText, Language(), kMenuTextLength);
+  item.text = SelectLanguageField(trilingualText, base::Language(), kMenuTextLength);
   item.valueText.clear();
   item.editable = 0;
 }

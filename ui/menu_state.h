@@ -59,7 +59,7 @@ inline constexpr int kPanelLines = 4;
 using MenuKeyReader = unsigned char (*)();
 
 // Puts the viewport back on the current drawing window after the panel has
-// been drawn; the view layer installs its own.
+// been drawn; the view layer installs its own (SetViewportRestorer).
 using ViewportRestorer = void (*)();
 
 struct MenuState {
@@ -83,7 +83,7 @@ struct MenuState {
   std::string pendingKeys;
 
   MenuKeyReader keyReader = nullptr;                  // nullptr: DefaultMenuKeyReader
-  ViewportRestorer restoreDrawingViewport = nullptr;  // nullptr: drawing area
+  ViewportRestorer restoreDrawingViewport = nullptr;  // nullptr: whole client area
 };
 
 MenuState& TheMenuState();

@@ -1,7 +1,6 @@
 // Panel text output; see panel_text.h.
 #include "ui/panel_text.h"
 
-#include "graphics/window_layout.h"
 #include "ui/menu_state.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/stroke_font_text.h"
@@ -37,6 +36,16 @@ void ClipToPanelLines() {
                         platform::GetMaxY() - 1);
 }
 
-void RestoreDrawingViewport() { graphics::ClipToWindow(); }
+void SetViewportRestorer(ViewportRestorer restorer) {
+  TheMenuState().restoreDrawingViewport = restorer;
+}
+
+void RestoreDrawingViewport() {
+  if (const ViewportRestorer restorer = TheMenuState().restoreDrawingViewport) {
+    restorer();
+    return;
+  }
+  platform::SetViewPort(0, 0, platform::GetMaxX() - 1, platform::GetMaxY() - 1);
+}
 
 }  // namespace ui

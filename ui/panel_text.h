@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "ui/menu_state.h"
+
 namespace ui {
 
 // Baseline of panel text line n (0 … 3), relative to PanelTop.
@@ -25,7 +27,9 @@ void ClearPanelArea();
 // corner of the client area, so panel coordinates are relative to PanelTop.
 void ClipToPanelLines();
 
-// Viewport back on the current drawing window, inside its frame.
+// Viewport back on the current drawing window, inside its frame, as the view
+// layer installs it; without one, the whole client area.
 void RestoreDrawingViewport();
+void SetViewportRestorer(ViewportRestorer restorer);
 
 }  // namespace ui

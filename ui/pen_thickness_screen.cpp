@@ -3,23 +3,20 @@
 
 #include <string>
 
-#include "graphics/pens.h"
 #include "base/code_pages.h"
 #include "ui/colour_chooser.h"
 #include "ui/number_entry.h"
 
 namespace ui {
 
-int PenThicknessScreen() {
+int PenThicknessScreen(int colour, PenTable& thickness, float& spacing) {
   static const std::string title = base::ToCp866("Толщина");
   static const std::string question = base::ToCp866("Смещение на один проход для толстых линий");
-  graphics::DrawingSettings& s = graphics::TheDrawingSettings();
-  int colour = s.deviceColour;
-  ChooseColour(title, true, colour, s.PenThickness);
-  float spacing = s.strokeSpacing;
+  ChooseColour(title, true, colour, thickness);
+  float entered = spacing;
   int status = kEntryEmpty;
-  EditValue(question, spacing, status);
-  if (status == kEntryRead) s.strokeSpacing = spacing;
+  EditValue(question, entered, status);
+  if (status == kEntryRead) spacing = entered;
   return status;
 }
 

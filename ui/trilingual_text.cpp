@@ -1,7 +1,7 @@
 // Language field selection; see trilingual_text.h.
 #include "ui/trilingual_text.h"
 
-#include "ui/language.h"
+#include "base/language.h"
 
 namespace ui {
 
@@ -32,7 +32,7 @@ std::string SelectLanguageField(std::string_view text, int language, int maxLeng
 }
 
 std::string SelectLanguageField(std::string_view text) {
-  return SelectLanguageField(text, Language());
+  return SelectLanguageField(text, base::Language());
 }
 
 }  // namespace ui

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/code_pages.h"
+#include "base/number_format.h"
 #include "graphics/display_list.h"
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
 #include "graphics/view_hooks.h"
-#include "base/code_pages.h"
-#include "base/number_format.h"
 
 namespace drawings {
 

@@ -5,6 +5,7 @@
 #include "base/message_text.h"
 #include "ui/panel_messages.h"
 #include "base/files.h"
+#include "ui/panel_messages.h"
 
 namespace drawings {
 

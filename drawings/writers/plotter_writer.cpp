@@ -5,11 +5,11 @@
 #include <limits>
 #include <string>
 
+#include "base/number_format.h"
 #include "graphics/device_output.h"
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
 #include "graphics/view_hooks.h"
-#include "base/number_format.h"
 
 namespace drawings {
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/number_format.h"
 #include "drawings/writers/file_header.h"
 #include "drawings/writers/output_file.h"
 #include "graphics/display_list.h"
@@ -10,7 +11,6 @@
 #include "graphics/pens.h"
 #include "graphics/primitives.h"
 #include "graphics/view_hooks.h"
-#include "base/number_format.h"
 
 namespace drawings {
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "base/number_format.h"
 #include "drawings/writers/file_header.h"
 #include "drawings/writers/output_file.h"
 #include "graphics/display_list.h"
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
 #include "graphics/view_hooks.h"
-#include "base/number_format.h"
 
 namespace drawings {
 

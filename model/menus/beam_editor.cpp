@@ -6,10 +6,10 @@
 
 #include "graphics/redraw.h"
 #include "model/beam_edits.h"
-#include "model/edit_refresh.h"
+#include "model/menus/edit_refresh.h"
 #include "model/log_generation.h"
 #include "model/menus/wall_plane.h"
-#include "model/pick_object.h"
+#include "model/menus/pick_object.h"
 #include "model/project.h"
 #include "base/code_pages.h"
 #include "ui/menu_items.h"

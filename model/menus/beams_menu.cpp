@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "model/beam_edits.h"
-#include "model/edit_refresh.h"
+#include "model/menus/edit_refresh.h"
 #include "model/menus/beam_editor.h"
 #include "model/menus/wall_plane.h"
-#include "model/pick_object.h"
+#include "model/menus/pick_object.h"
 #include "model/project.h"
 #include "model/table_additions.h"
 #include "base/code_pages.h"

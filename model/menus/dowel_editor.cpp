@@ -6,8 +6,8 @@
 #include <string>
 
 #include "model/dowel_edits.h"
-#include "model/edit_refresh.h"
-#include "model/pick_object.h"
+#include "model/menus/edit_refresh.h"
+#include "model/menus/pick_object.h"
 #include "model/project.h"
 #include "base/code_pages.h"
 #include "ui/menu_items.h"

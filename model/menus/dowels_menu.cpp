@@ -6,11 +6,11 @@
 
 #include "graphics/view_state.h"
 #include "model/dowel_edits.h"
-#include "model/edit_refresh.h"
+#include "model/menus/edit_refresh.h"
 #include "model/menus/placement_marker.h"
 #include "model/menus/plane_cursor_step.h"
 #include "model/menus/wall_plane.h"
-#include "model/pick_object.h"
+#include "model/menus/pick_object.h"
 #include "model/project.h"
 #include "model/table_additions.h"
 #include "base/code_pages.h"

@@ -13,7 +13,7 @@
 #include "model/menus/placement_marker.h"
 #include "model/menus/wall_plane.h"
 #include "model/opening_edits.h"
-#include "model/pick_object.h"
+#include "model/menus/pick_object.h"
 #include "model/project.h"
 #include "base/code_pages.h"
 #include "ui/menu_items.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "graphics/pens.h"
-#include "model/edit_refresh.h"
+#include "model/menus/edit_refresh.h"
 #include "model/opening_edits.h"
 #include "model/project.h"
 #include "model/table_additions.h"

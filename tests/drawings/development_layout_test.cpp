@@ -10,7 +10,7 @@
 #include "drawings/wall_developments.h"
 #include "drawings/wall_order.h"
 #include "base/code_pages.h"
-#include "ui/language.h"
+#include "base/language.h"
 
 namespace {
 
@@ -100,14 +100,14 @@ TEST(DevelopmentScale, ExtentOfTheWallsLogs) {
 }
 
 TEST(DevelopmentDistance, CentimetresOfTheWall) {
-  const int saved = ui::Language();
-  ui::Language() = ui::kRussian;
+  const int saved = base::Language();
+  base::Language() = base::kRussian;
   EXPECT_EQ(base::Cp866ToUtf8(drawings::DistanceMessage({10, 20, 0}, {45, 20, 0}, 0.35f)),
             " Расстояние  100.000 По X 100.000 По Y   0.000 По Z   0.000");
-  ui::Language() = ui::kEnglish;
+  base::Language() = base::kEnglish;
   EXPECT_EQ(base::Cp866ToUtf8(drawings::DistanceMessage({45, 20, 0}, {24, 48, 0}, 0.35f)),
             " Distance  100.000 X -60.000 Y  80.000 Z   0.000");
-  ui::Language() = saved;
+  base::Language() = saved;
 }
 
 }  // namespace

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "base/code_pages.h"
 #include "drawings/log_elevation.h"
 #include "drawings/sheet_scale.h"
 #include "house_fixture.h"
 #include "model/log_generation.h"
 #include "model/table_additions.h"
-#include "base/code_pages.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ TEST_F(HouseElementTest, AxisBandsLieAtTheWallFacesBetweenTheFirstAndLastAxisOfT
 }
 
 TEST_F(HouseElementTest, AxisLineCarriesItsNameInABubbleFortyPixelsBeforeTheGrid) {
-  drawings::AxisLetters() = std::string(drawings::kLatinAxisLetters);
+  base::AxisLetters() = std::string(base::kLatinAxisLetters);
   PlanView(2.0f);  // two centimetres per pixel
   const model::Project& p = Project();
 
@@ -148,12 +148,12 @@ TEST_F(HouseElementTest, NameBubbleLiesInTheScreenPlaneWithAConstantPixelSize) {
 TEST_F(HouseElementTest, AxisNamesAreLettersForYAxesAndNumbersForXAxes) {
   model::Project& p = Project();
   ASSERT_EQ(model::AddYAxis(p, 700.0f, 0), model::Status::Ok);  // three Y axes now
-  drawings::AxisLetters() = std::string(drawings::kLatinAxisLetters);
+  base::AxisLetters() = std::string(base::kLatinAxisLetters);
   EXPECT_EQ(drawings::AxisName(p, 1), "A");
   EXPECT_EQ(drawings::AxisName(p, 3), "C");
   EXPECT_EQ(drawings::AxisName(p, 4), "1");
   EXPECT_EQ(drawings::AxisName(p, 5), "2");
-  drawings::AxisLetters() = drawings::CyrillicAxisLetters();
+  base::AxisLetters() = base::CyrillicAxisLetters();
   EXPECT_EQ(drawings::AxisName(p, 2), base::ToCp866("Б"));
 }
 

@@ -13,7 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "drawings/axis_letters.h"
+#include "base/axis_letters.h"
+#include "base/language.h"
 #include "drawings/house_drawing.h"
 #include "drawings/house_settings.h"
 #include "drawings/house_view_menu.h"
@@ -32,7 +33,6 @@
 #include "support/display_list_capture.h"
 #include "support/headless_screen.h"
 #include "support/scripted_keys.h"
-#include "ui/language.h"
 #include "ui/menu_layout.h"
 #include "ui/menu_state.h"
 #include "ui/platform/device_ops.h"
@@ -75,9 +75,9 @@ class HouseScreen : public testing::Test {
   void SetUp() override { SetUpScreen(800, 600); }
 
   void SetUpScreen(int width, int height) {
-    savedLanguage_ = ui::Language();
-    savedLetters_ = drawings::AxisLetters();
-    ui::Language() = ui::kRussian;
+    savedLanguage_ = base::Language();
+    savedLetters_ = base::AxisLetters();
+    base::Language() = base::kRussian;
     StartHeadlessScreen(width, height);
     platform::Ops().CloseDevice = KeyScriptUsedUp;
     ui::ResetMenuState();
@@ -103,8 +103,8 @@ class HouseScreen : public testing::Test {
     drawings::ResetHouseSettings();
     model::ResetProject();
     model::TheOutputSettings() = model::OutputSettings{};
-    ui::Language() = savedLanguage_;
-    drawings::AxisLetters() = savedLetters_;
+    base::Language() = savedLanguage_;
+    base::AxisLetters() = savedLetters_;
     outputs.clear();
     afterOutput = nullptr;
   }
@@ -148,7 +148,7 @@ class HouseScreen : public testing::Test {
     graphics::ResetCursorState();
   }
 
-  int savedLanguage_ = ui::kRussian;
+  int savedLanguage_ = base::kRussian;
   std::string savedLetters_;
 };
 

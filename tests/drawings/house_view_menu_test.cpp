@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "house_fixture.h"
 #include "base/code_pages.h"
+#include "house_fixture.h"
 
 namespace {
 
@@ -56,18 +56,18 @@ TEST_F(HouseViewMenuTest, ItemsInEachLanguageShowTheSwitchesAndLeavingDoesNotRed
     std::vector<std::string> texts;  // items 0 … 9, UTF-8
   };
   const std::vector<Case> cases = {
-      {ui::kRussian,
+      {base::kRussian,
        {"Изображение.  0-Вывод", "Оси стен", "Стены", "Проемы", "Бревна", "Стена. 0-все",
         "Закраска   (Ctrl-Q)", "Цвет бревен", "Контрастность", "Скорость отрисовки"}},
-      {ui::kPolish,
+      {base::kPolish,
        {"Widok.  0-Wydruk/plik", "Osi ~sciany", "~Sciany", "Otwory", "Bale",
         "~Sciana.  0-wszystkie", "Kolory   (Ctrl-Q)", "Kolor bali (1..15)", "Kontrast", "Kolor "}},
-      {ui::kEnglish,
+      {base::kEnglish,
        {"View.  0-Output", "Wall axes", "Walls", "Openings", "Logs", "Wall. 0-all",
         "Shading   (Ctrl-Q)", "Log colour (1..15)", "Contrast", "Drawing speed"}},
   };
   for (const Case& c : cases) {
-    ui::Language() = c.language;
+    base::Language() = c.language;
     EXPECT_EQ(Run("{Esc}"), 27);
     for (int k = 0; k <= 9; ++k) {
       EXPECT_EQ(base::Cp866ToUtf8(Item(k).text), c.texts[static_cast<std::size_t>(k)])
@@ -81,7 +81,7 @@ TEST_F(HouseViewMenuTest, ItemsInEachLanguageShowTheSwitchesAndLeavingDoesNotRed
       ASSERT_GE(shown.size(), 4u);
       EXPECT_EQ(shown.substr(shown.size() - 4), value) << "item " << k;
     }
-    EXPECT_EQ(Item(7).editable, c.language == ui::kRussian ? 0 : 1);
+    EXPECT_EQ(Item(7).editable, c.language == base::kRussian ? 0 : 1);
   }
   EXPECT_EQ(pictures, 0);
 }
@@ -199,11 +199,11 @@ TEST_F(HouseViewMenuTest, LogColourStaysFixedWhateverIsTypedInAnyLanguage) {
     int language;
     const char* keys;
   } cases[] = {
-      {ui::kRussian, "7q"},        {ui::kEnglish, "75{Enter}q"}, {ui::kEnglish, "720{Enter}q"},
-      {ui::kPolish, "75{Enter}q"}, {ui::kPolish, "71{Enter}q"},
+      {base::kRussian, "7q"},        {base::kEnglish, "75{Enter}q"}, {base::kEnglish, "720{Enter}q"},
+      {base::kPolish, "75{Enter}q"}, {base::kPolish, "71{Enter}q"},
   };
   for (const auto& [language, keys] : cases) {
-    ui::Language() = language;
+    base::Language() = language;
     pictures = 0;
     Run(keys);
     EXPECT_EQ(drawings::TheHouseSettings().LogColour, fixed) << language << " " << keys;

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "drawings/axis_letters.h"
-#include "sketch_fixture.h"
+#include "base/axis_letters.h"
 #include "base/code_pages.h"
+#include "sketch_fixture.h"
 
 namespace {
 
-using drawings::AxisLetter;
-using drawings::AxisLetters;
+using base::AxisLetter;
+using base::AxisLetters;
 using kelmira::test_support::SketchTest;
 using base::ToCp866;
 
@@ -57,16 +57,16 @@ TEST_F(LabelsTest, AxisLettersOfEachAlphabetAndPastTheLastLetter) {
 }
 
 TEST_F(LabelsTest, LanguageSwitchChoosesTheAlphabet) {
-  drawings::SelectAxisLetters(ui::kRussian);
+  base::SelectAxisLetters(base::kRussian);
   EXPECT_EQ(AxisLetters(), ToCp866("0АБВГДЕЖИКЛМНПРСТУФЦЧШЩЭЮЯ"));
-  drawings::SelectAxisLetters(ui::kEnglish);
+  base::SelectAxisLetters(base::kEnglish);
   EXPECT_EQ(AxisLetters(), "0ABCDEFGHIJKLMNOPQRSTUWXYZ");
-  drawings::SelectAxisLetters(ui::kPolish);
+  base::SelectAxisLetters(base::kPolish);
   EXPECT_EQ(AxisLetters(), "0ABCDEFGHIJKLMNOPQRSTUWXYZ");
 }
 
 TEST_F(LabelsTest, WallLabelsByTheAxesTheWallStandsOn) {
-  AxisLetters() = drawings::CyrillicAxisLetters();
+  AxisLetters() = base::CyrillicAxisLetters();
   Wall(1, 1, 3, 1, 1);     // on Y axis А
   Wall(2, 1, 1, 1, 3);     // on X axis 1
   Wall(3, 1, 3, 1, 2);     // slanted
@@ -88,7 +88,7 @@ TEST_F(LabelsTest, WallLabelsByTheAxesTheWallStandsOn) {
     EXPECT_EQ(labels.spanLabel, ToCp866(c.spanLabel)) << "wall " << c.wall;
   }
 
-  AxisLetters() = std::string(drawings::kStartupLatinAxisLetters);
+  AxisLetters() = std::string(base::kStartupLatinAxisLetters);
   const drawings::WallLabels node = drawings::WallLabel(*project, 4);
   EXPECT_EQ(node.shortLabel, "C");
   EXPECT_EQ(node.spanLabel, "[C2-2]");
@@ -104,7 +104,7 @@ TEST_F(LabelsTest, WallIndexOutsideTheTableNamesNoWall) {
 }
 
 TEST_F(LabelsTest, LogLabelsOfWallLogsAndBeamLogs) {
-  AxisLetters() = drawings::CyrillicAxisLetters();
+  AxisLetters() = base::CyrillicAxisLetters();
   Wall(1, 1, 3, 1, 1);
   Wall(2, 2, 2, 1, 4);
   project->nLogs = 3;
@@ -119,9 +119,9 @@ TEST_F(LabelsTest, LogLabelsOfWallLogsAndBeamLogs) {
 
   EXPECT_EQ(drawings::LogLabel(*project, 1), ToCp866("А-5-2"));
   EXPECT_EQ(drawings::LogLabel(*project, 2), "2-12-1");
-  ui::Language() = ui::kRussian;
+  base::Language() = base::kRussian;
   EXPECT_EQ(drawings::LogLabel(*project, 3), ToCp866("Б7"));
-  ui::Language() = ui::kPolish;
+  base::Language() = base::kPolish;
   EXPECT_EQ(drawings::LogLabel(*project, 3), "B7");
   EXPECT_EQ(drawings::LogLabel(*project, 4), "?");
   EXPECT_EQ(drawings::LogLabel(*project, 0), "?");

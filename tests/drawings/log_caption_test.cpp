@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sketch_fixture.h"
 #include "base/code_pages.h"
+#include "sketch_fixture.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ class LogCaptionTest : public SketchTest {
  protected:
   void SetUp() override {
     SketchTest::SetUp();
-    drawings::AxisLetters() = drawings::CyrillicAxisLetters();
+    base::AxisLetters() = base::CyrillicAxisLetters();
     project->nWalls = 1;
     project->walls[1].xFrom = 1;
     project->walls[1].xTo = 3;

@@ -31,7 +31,7 @@ class LogTablesDrawing : public HouseScreen {
  protected:
   void SetUp() override {
     HouseScreen::SetUp();
-    drawings::AxisLetters() = drawings::CyrillicAxisLetters();
+    base::AxisLetters() = base::CyrillicAxisLetters();
     drawings::ResetSheetState();
     drawings::SheetScale() = 0.2f;
     model::Project& p = Project();

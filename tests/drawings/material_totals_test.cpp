@@ -8,14 +8,14 @@
 #include <memory>
 
 #include "base/code_pages.h"
-#include "ui/language.h"
+#include "base/language.h"
 
 namespace {
 
 class MaterialTotals : public testing::Test {
  protected:
   void SetUp() override {
-    saved_ = ui::Language();
+    saved_ = base::Language();
     project = std::make_unique<model::Project>();
     project->settings.sectionHeight = 20.0f;
     project->settings.sectionWidth = 20.0f;
@@ -34,7 +34,7 @@ class MaterialTotals : public testing::Test {
       log.sectionWidth = log.courseHeight = 30.0f;
     }
   }
-  void TearDown() override { ui::Language() = saved_; }
+  void TearDown() override { base::Language() = saved_; }
 
   std::unique_ptr<model::Project> project;
 
@@ -65,26 +65,26 @@ TEST_F(MaterialTotals, LinesInEachLanguage) {
     const char* line;
   };
   const Case cases[] = {
-      {ui::kRussian, false,
+      {base::kRussian, false,
        "Всего по стене А:", "Бревен   3шт.  18.00м.    Брус  0.720куб.м.    Круг  0.565куб.м"},
-      {ui::kRussian, true,
+      {base::kRussian, true,
        "Всего по балкам:", "Бревен   3шт.  18.00м.    Брус  0.720куб.м.    Круг  0.565куб.м"},
-      {ui::kPolish, false, "Razem w ~scianieА:", " Bali   3szt. 18.00mb.  0.720 m3"},
-      {ui::kPolish, true, "Wszystkich belek:", "Bali   3szt. 18.00mb.  0.720m3"},
-      {ui::kEnglish, false,
+      {base::kPolish, false, "Razem w ~scianieА:", " Bali   3szt. 18.00mb.  0.720 m3"},
+      {base::kPolish, true, "Wszystkich belek:", "Bali   3szt. 18.00mb.  0.720m3"},
+      {base::kEnglish, false,
        "Total for wall А:", "Logs   3pcs  18.00m    Squared  0.720m3    Round  0.565m3"},
-      {ui::kEnglish, true,
+      {base::kEnglish, true,
        "Total for beams:", "Logs   3pcs  18.00m    Squared  0.720m3    Round  0.565m3"},
   };
   for (const Case& c : cases) {
-    ui::Language() = c.language;
+    base::Language() = c.language;
     EXPECT_EQ(base::Cp866ToUtf8(drawings::TotalsHeading(c.beams, base::ToCp866("А"))), c.heading);
     EXPECT_EQ(base::Cp866ToUtf8(drawings::TotalsLine(c.beams, totals, v)), c.line);
   }
 }
 
 TEST_F(MaterialTotals, EmptyGroupShowsZeros) {
-  ui::Language() = ui::kRussian;
+  base::Language() = base::kRussian;
   const drawings::GroupTotals none = drawings::GroupTotalsOf(*project, 7);
   EXPECT_EQ(base::Cp866ToUtf8(
                 drawings::TotalsLine(false, none, drawings::VolumesOf(none, project->settings))),

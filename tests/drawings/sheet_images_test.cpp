@@ -26,7 +26,7 @@ struct Language {
   int code;
   const char* suffix;
 };
-constexpr Language kLanguages[] = {{ui::kRussian, "ru"}, {ui::kPolish, "pl"}, {ui::kEnglish, "en"}};
+constexpr Language kLanguages[] = {{base::kRussian, "ru"}, {base::kPolish, "pl"}, {base::kEnglish, "en"}};
 
 class SheetImageTest : public HouseScreen, public testing::WithParamInterface<Language> {
  protected:
@@ -36,8 +36,8 @@ class SheetImageTest : public HouseScreen, public testing::WithParamInterface<La
   void SetUp() override {
     SetUpScreen(kWidth, kHeight);
     drawings::ResetSheetState();
-    ui::Language() = GetParam().code;
-    drawings::SelectAxisLetters(GetParam().code);
+    base::Language() = GetParam().code;
+    base::SelectAxisLetters(GetParam().code);
   }
   void TearDown() override {
     drawings::ResetSheetState();

@@ -10,20 +10,20 @@
 #include <utility>
 #include <vector>
 
-#include "drawings/axis_letters.h"
+#include "base/axis_letters.h"
+#include "base/language.h"
 #include "drawings/sheet_scale.h"
 #include "graphics/display_list.h"
 #include "model/project.h"
 #include "support/display_list_capture.h"
-#include "ui/language.h"
 
 namespace kelmira::test_support {
 
 class SketchTest : public testing::Test {
  protected:
   void SetUp() override {
-    savedLetters_ = drawings::AxisLetters();
-    savedLanguage_ = ui::Language();
+    savedLetters_ = base::AxisLetters();
+    savedLanguage_ = base::Language();
     savedScale_ = drawings::SheetScale();
     savedTextHeight_ = drawings::DimTextHeight();
     drawings::SheetScale() = 1.0f;
@@ -33,8 +33,8 @@ class SketchTest : public testing::Test {
   }
 
   void TearDown() override {
-    drawings::AxisLetters() = savedLetters_;
-    ui::Language() = savedLanguage_;
+    base::AxisLetters() = savedLetters_;
+    base::Language() = savedLanguage_;
     drawings::SheetScale() = savedScale_;
     drawings::DimTextHeight() = savedTextHeight_;
     graphics::ResetDisplayList();

@@ -109,7 +109,7 @@ class SketchImageTest : public SketchTest {
 };
 
 TEST_F(SketchImageTest, LogElevationWithCaption) {
-  ui::Language() = ui::kEnglish;
+  base::Language() = base::kEnglish;
   SampleLog();
   drawings::SheetScale() = 1.0f;
   ViewSheet(-10, -40, 310, 40);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/code_pages.h"
 #include "graphics/cursor_shape.h"
 #include "graphics/cursor_status.h"
 #include "graphics/redraw.h"
@@ -16,8 +17,6 @@
 #include "graphics/view_state.h"
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
-#include "model/output_settings.h"
-#include "base/code_pages.h"
 #include "view_screen.h"
 
 namespace {
@@ -140,10 +139,7 @@ TEST_F(Cursor, StepsAreNeverSetToZeroOrBelow) {
   graphics::SetCursorPlanSteps(0.0f, 14.0f);
   EXPECT_FLOAT_EQ(graphics::TheCursorState().stepX, 10.0f);
   EXPECT_FLOAT_EQ(graphics::TheCursorState().stepZ, 14.0f);
-  model::TheOutputSettings().horizontalCursorStep = 25.0f;
-  model::TheOutputSettings().verticalCursorStep = 18.0f;
-  graphics::ApplyCursorStepsFromSettings();
-  model::TheOutputSettings() = model::OutputSettings{};
+  graphics::SetCursorPlanSteps(25.0f, 18.0f);
   EXPECT_FLOAT_EQ(graphics::TheCursorState().stepY, 25.0f);
   EXPECT_FLOAT_EQ(graphics::TheCursorState().stepZ, 18.0f);
 }

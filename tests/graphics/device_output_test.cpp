@@ -172,8 +172,9 @@ TEST_F(DeviceOutput, TheThicknessDialogResetsTheMarkAndTheDeviceColour) {
   EXPECT_EQ(status, 0);
   EXPECT_FLOAT_EQ(s.markSize, 1.0f);
   EXPECT_EQ(s.deviceColour, 15);
-  graphics::PenThicknessScreen = [] {
-    graphics::TheDrawingSettings().strokeSpacing = 0.1f;
+  graphics::PenThicknessScreen = [](int, std::array<int, graphics::kDrawingColours>&,
+                                     float& spacing) {
+    spacing = 0.1f;
     return -1;
   };
   graphics::PenThicknessDialog(status);

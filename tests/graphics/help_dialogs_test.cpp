@@ -191,12 +191,12 @@ TEST_F(Splash, LayoutAndImages) {
   EXPECT_EQ(graphics::ComputeSplashLayout(800, 575).lineHeight, 12);  // 11.5: to the even 12
   EXPECT_EQ(graphics::ComputeSplashLayout(1300, 520).charWidth, 16);  // 16
   for (const auto& row : graphics::SplashBanner()) EXPECT_LE(row.size(), 80u);
-  ui::Language() = ui::kRussian;
+  base::Language() = base::kRussian;
   graphics::ShowStartupSplash();
   EXPECT_TRUE(kelmira::test_support::MatchesReferenceImage(
       kelmira::test_support::ScreenRows(0, kHeight),
       std::string(KELMIRA_TEST_DATA) + "/graphics/help_images/splash_ru.png"));
-  ui::Language() = ui::kPolish;
+  base::Language() = base::kPolish;
   graphics::ShowStartupSplash();
   EXPECT_TRUE(kelmira::test_support::MatchesReferenceImage(
       kelmira::test_support::ScreenRows(0, kHeight),

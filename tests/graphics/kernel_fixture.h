@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/code_pages.h"
 #include "graphics/device_output.h"
 #include "graphics/graphics_kernel.h"
 #include "graphics/view_hooks.h"
@@ -19,7 +20,6 @@
 #include "graphics/window_layout.h"
 #include "support/headless_screen.h"
 #include "support/scripted_keys.h"
-#include "base/code_pages.h"
 #include "ui/platform/device_ops.h"
 #include "ui/platform/headless_backend.h"
 #include "ui/platform/input_state.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/code_pages.h"
 #include "graphics/corner_marks.h"
 #include "graphics/device_output.h"
 #include "graphics/display_list.h"
@@ -20,7 +21,6 @@
 #include "graphics/view_hooks.h"
 #include "graphics/view_state.h"
 #include "tests/graphics/recording_printer.h"
-#include "base/code_pages.h"
 #include "ui/headless_panel.h"
 #include "ui/trilingual_text.h"
 

@@ -260,11 +260,11 @@ TEST_F(ViewKeys, CharacterCommandsReturnEightAndCtrlZComesBack) {
 }
 
 TEST_F(ViewKeys, CtrlKStepsThroughTheThreeLanguages) {
-  ui::Language() = ui::kEnglish;
-  const int expected[] = {ui::kPolish, ui::kRussian, ui::kEnglish};
+  base::Language() = base::kEnglish;
+  const int expected[] = {base::kPolish, base::kRussian, base::kEnglish};
   for (int language : expected) {
     ReadAll("{Ctrl-K}");
-    EXPECT_EQ(ui::Language(), language);
+    EXPECT_EQ(base::Language(), language);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/language.h"
 #include "graphics/cursor_input.h"
 #include "graphics/display_list.h"
 #include "graphics/graphics_kernel.h"
@@ -24,7 +25,6 @@
 #include "graphics/window_frame.h"
 #include "support/headless_screen.h"
 #include "support/scripted_keys.h"
-#include "ui/language.h"
 #include "ui/menu_layout.h"
 #include "ui/menu_state.h"
 #include "ui/platform/device_ops.h"
@@ -67,8 +67,8 @@ class ViewScreen : public testing::Test {
 
  protected:
   void SetUp() override {
-    savedLanguage_ = ui::Language();
-    ui::Language() = ui::kEnglish;
+    savedLanguage_ = base::Language();
+    base::Language() = base::kEnglish;
     StartHeadlessScreen(kWidth, kHeight);
     platform::Ops().CloseDevice = KeyScriptUsedUp;
     ui::ResetMenuState();
@@ -84,7 +84,7 @@ class ViewScreen : public testing::Test {
     ResetAll();
     ui::ResetMenuState();
     platform::ResetInputState();
-    ui::Language() = savedLanguage_;
+    base::Language() = savedLanguage_;
   }
 
   // Queues a key script (the --keys format) for the code under test.
@@ -136,7 +136,7 @@ class ViewScreen : public testing::Test {
     graphics::ResetCursorState();
   }
 
-  int savedLanguage_ = ui::kRussian;
+  int savedLanguage_ = base::kRussian;
 };
 
 }  // namespace kelmira::test_support

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/code_pages.h"
+#include "base/files.h"
 #include "model/default_project.h"
 #include "model/project_file_reader.h"
 #include "model/project_file_writer.h"
 #include "support/test_data.h"
-#include "base/code_pages.h"
-#include "base/files.h"
 
 namespace {
 

@@ -17,15 +17,15 @@
 #include "drawings/wall_developments.h"
 #include "graphics/printer_state.h"
 #include "graphics/sheet_print_command.h"
-#include "model/main_menu.h"
-#include "model/menu_fixture.h"
+#include "model/menus/main_menu.h"
+#include "model/menus/menu_fixture.h"
 #include "model/output_settings.h"
 #include "model/project.h"
 #include "model/startup.h"
 #include "support/temp_directory.h"
 #include "tests/graphics/recording_printer.h"
 #include "base/code_pages.h"
-#include "ui/language.h"
+#include "base/language.h"
 #include "ui/menu_state.h"
 
 namespace {

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "drawings/axis_letters.h"
+#include "base/axis_letters.h"
+#include "base/code_pages.h"
+#include "base/files.h"
+#include "base/language.h"
 #include "model/output_settings.h"
 #include "model/project.h"
 #include "model/project_file_writer.h"
 #include "model/settings_file.h"
 #include "support/temp_directory.h"
 #include "support/test_data.h"
-#include "base/code_pages.h"
-#include "ui/language.h"
-#include "base/files.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST(Startup, WithoutFilesTheDefaultProjectIsReadyInPolish) {
   EXPECT_FALSE(r.projectLoaded);
   EXPECT_FALSE(r.projectRefused);
   EXPECT_TRUE(r.messages.empty());
-  EXPECT_EQ(ui::Language(), ui::kPolish);
+  EXPECT_EQ(base::Language(), base::kPolish);
   const model::Project& p = model::TheProject();
   ASSERT_EQ(p.nWalls, 4);
   EXPECT_EQ(
@@ -106,7 +106,7 @@ TEST(Startup, WithoutFilesTheDefaultProjectIsReadyInPolish) {
   EXPECT_EQ(Name(p.openingTypes[1]), "Okno");
   EXPECT_EQ(Name(p.openingTypes[2]), "Drzwi");
   EXPECT_EQ(Name(p.openingTypes[3]), "Okienko");
-  EXPECT_EQ(drawings::AxisLetters(), "0ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(base::AxisLetters(), "0ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   EXPECT_EQ(model::TheProgramState().projectName, "");
   EXPECT_EQ(model::TheProgramState().projectTitle, "");
   const model::OutputSettings& o = model::TheOutputSettings();

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "base/code_pages.h"
 #include "headless_panel.h"
 #include "support/reference_image.h"
-#include "base/code_pages.h"
 #include "ui/keyboard_layouts.h"
 #include "ui/line_editor.h"
 #include "ui/number_entry.h"

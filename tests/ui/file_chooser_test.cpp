@@ -8,9 +8,9 @@
 
 #include <string>
 
+#include "base/code_pages.h"
 #include "headless_panel.h"
 #include "support/temp_directory.h"
-#include "base/code_pages.h"
 #include "ui/file_list.h"
 #include "ui/menu_state.h"
 #include "ui/platform/directory_search.h"
@@ -166,7 +166,7 @@ TEST_F(FileChooserTest, EmptyDirectoryListsNothingAndEnterChoosesNothing) {
 }
 
 TEST_F(FileChooserTest, OverwriteQuestionAndOutputMessage) {
-  StartScreen(1024, 768, ui::kPolish);
+  StartScreen(1024, 768, base::kPolish);
   Keys("n{Down}Y");
   unsigned char key = 1;
   ui::AskOverwrite("DOM1.DOM", key);

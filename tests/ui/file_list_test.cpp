@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "support/temp_directory.h"
 #include "base/code_pages.h"
+#include "support/temp_directory.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/language.h"
 #include "support/headless_screen.h"
 #include "support/scripted_keys.h"
-#include "ui/language.h"
 #include "ui/menu_keys.h"
 #include "ui/menu_layout.h"
 #include "ui/menu_state.h"
@@ -30,13 +30,13 @@ class HeadlessPanel : public testing::Test {
  protected:
   void TearDown() override {
     ui::ResetMenuState();
-    ui::Language() = savedLanguage_;
+    base::Language() = savedLanguage_;
     platform::ResetInputState();
   }
 
-  void StartScreen(int width, int height, int language = ui::kEnglish) {
-    savedLanguage_ = ui::Language();
-    ui::Language() = language;
+  void StartScreen(int width, int height, int language = base::kEnglish) {
+    savedLanguage_ = base::Language();
+    base::Language() = language;
     StartHeadlessScreen(width, height);
     platform::Ops().CloseDevice = KeyScriptUsedUp;
     ui::ResetMenuState();
@@ -67,7 +67,7 @@ class HeadlessPanel : public testing::Test {
   }
 
  private:
-  int savedLanguage_ = ui::kRussian;
+  int savedLanguage_ = base::kRussian;
 };
 
 }  // namespace kelmira::test_support

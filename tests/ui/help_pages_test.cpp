@@ -64,15 +64,15 @@ TEST(HelpTexts, GuideAndSummaryLinesFitTheirPage) {
     EXPECT_LE(text.lines.size(), 30u) << page;
     for (const std::string& line : text.lines) EXPECT_LE(shown(line), 68) << base::Cp866ToUtf8(line);
   }
-  for (int language : {ui::kRussian, ui::kPolish}) {
+  for (int language : {base::kRussian, base::kPolish}) {
     EXPECT_LE(ui::KeySummaryLines(language).size(), 30u);
     for (const std::string& line : ui::KeySummaryLines(language)) {
       EXPECT_LE(shown(line), 68) << base::Cp866ToUtf8(line);
     }
   }
-  EXPECT_EQ(base::Cp866ToUtf8(ui::KeySummaryLines(ui::kPolish).back()),
+  EXPECT_EQ(base::Cp866ToUtf8(ui::KeySummaryLines(base::kPolish).back()),
             "           ; - usu~n okraska przycisk~ow.");
-  EXPECT_EQ(base::Cp866ToUtf8(ui::KeySummaryLines(ui::kRussian).back()), " / - изменение типа меню.");
+  EXPECT_EQ(base::Cp866ToUtf8(ui::KeySummaryLines(base::kRussian).back()), " / - изменение типа меню.");
 }
 
 class HelpPages : public HeadlessPanel {
@@ -120,7 +120,7 @@ TEST_F(HelpPages, GuidePromptsOnTheFirstMiddleAndLastPages) {
 
 // The summary page as drawn in `language`.
 std::vector<std::uint32_t> SummaryScreen(int language) {
-  ui::Language() = language;
+  base::Language() = language;
   kelmira::test_support::QueueKeyScript("x");
   ui::ShowKeySummary();
   EXPECT_TRUE(kelmira::test_support::KeyScriptRead());
@@ -129,23 +129,23 @@ std::vector<std::uint32_t> SummaryScreen(int language) {
 }
 
 TEST_F(HelpPages, KeySummaryIsRussianForAnyLanguageButEnglishAndPolish) {
-  const auto russian = SummaryScreen(ui::kRussian);
+  const auto russian = SummaryScreen(base::kRussian);
   EXPECT_EQ(SummaryScreen(3), russian);
   EXPECT_EQ(SummaryScreen(-1), russian);
-  EXPECT_NE(SummaryScreen(ui::kEnglish), russian);
-  EXPECT_NE(SummaryScreen(ui::kPolish), russian);
-  EXPECT_EQ(ui::KeySummaryLines(ui::kEnglish).front(),
+  EXPECT_NE(SummaryScreen(base::kEnglish), russian);
+  EXPECT_NE(SummaryScreen(base::kPolish), russian);
+  EXPECT_EQ(ui::KeySummaryLines(base::kEnglish).front(),
             "           Exit: Press Ctrl-Z, and then - key 0.");
 }
 
 TEST_F(HelpPages, KeySummaryAndGuidePageImages) {
-  for (int language : {ui::kEnglish, ui::kRussian}) {
+  for (int language : {base::kEnglish, base::kRussian}) {
     SummaryScreen(language);
-    EXPECT_EQ(PanelLine(0), language == ui::kEnglish ? "Press any key" : " Нажмите любую клавишу");
+    EXPECT_EQ(PanelLine(0), language == base::kEnglish ? "Press any key" : " Нажмите любую клавишу");
     EXPECT_TRUE(kelmira::test_support::MatchesReferenceImage(
         kelmira::test_support::ScreenRows(0, 768),
         std::string(KELMIRA_TEST_DATA) + "/ui/help_images/key_summary_" +
-            (language == ui::kEnglish ? "en" : "ru") + ".png"));
+            (language == base::kEnglish ? "en" : "ru") + ".png"));
   }
   Keys("  {Esc}");
   ui::ShowInterfaceGuide();

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
+#include "base/code_pages.h"
 #include "headless_panel.h"
 #include "support/reference_image.h"
 #include "ui/button_panel.h"
-#include "base/code_pages.h"
 #include "ui/menu_drawing.h"
 #include "ui/menu_items.h"
 
@@ -54,12 +54,12 @@ TEST_P(MenuImage, MatchesReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, MenuImage,
-                         testing::Values(Shot{1024, 768, ui::kRussian, "menu_1024_ru"},
-                                         Shot{1024, 768, ui::kEnglish, "menu_1024_en"},
-                                         Shot{1024, 768, ui::kPolish, "menu_1024_pl"},
-                                         Shot{1600, 900, ui::kRussian, "menu_1600_ru"},
-                                         Shot{1600, 900, ui::kEnglish, "menu_1600_en"},
-                                         Shot{1600, 900, ui::kPolish, "menu_1600_pl"}),
+                         testing::Values(Shot{1024, 768, base::kRussian, "menu_1024_ru"},
+                                         Shot{1024, 768, base::kEnglish, "menu_1024_en"},
+                                         Shot{1024, 768, base::kPolish, "menu_1024_pl"},
+                                         Shot{1600, 900, base::kRussian, "menu_1600_ru"},
+                                         Shot{1600, 900, base::kEnglish, "menu_1600_en"},
+                                         Shot{1600, 900, base::kPolish, "menu_1600_pl"}),
                          [](const testing::TestParamInfo<Shot>& info) {
                            return std::string(info.param.name);
                          });

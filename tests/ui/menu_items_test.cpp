@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/code_pages.h"
-#include "ui/language.h"
+#include "base/language.h"
 #include "ui/menu_layout.h"
 #include "ui/menu_state.h"
 
@@ -16,13 +16,13 @@ class MenuItems : public testing::Test {
  protected:
   void SetUp() override {
     ui::ResetMenuState();
-    savedLanguage_ = ui::Language();
-    ui::Language() = ui::kEnglish;
+    savedLanguage_ = base::Language();
+    base::Language() = base::kEnglish;
     // 1024 × 768: column 306 px, characters 12 px, so a box holds 25 characters.
     ui::TheMenuState().layout = ui::ComputeMenuLayout(1024, 768);
   }
   void TearDown() override {
-    ui::Language() = savedLanguage_;
+    base::Language() = savedLanguage_;
     ui::ResetMenuState();
   }
   const ui::MenuItem& Item(int i) { return ui::TheMenuState().items[static_cast<std::size_t>(i)]; }
@@ -38,7 +38,7 @@ TEST_F(MenuItems, SetMenuItemTakesLanguageFieldAndClearsValue) {
   EXPECT_EQ(Item(4).valueText, "");
   EXPECT_EQ(Item(4).editable, 0);
 
-  ui::Language() = ui::kPolish;
+  base::Language() = base::kPolish;
   ui::SetMenuItem(4, "Stena;Wall;~Sciana");
   EXPECT_EQ(Item(4).text, "~Sciana");  // the escape is kept; the font draws it
 

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "headless_panel.h"
 #include "base/code_pages.h"
-#include "ui/language.h"
+#include "base/language.h"
 #include "ui/menu_drawing.h"
 #include "ui/menu_items.h"
 #include "ui/platform/raster_state.h"
@@ -72,7 +71,7 @@ TEST_F(PanelMessages, LinesReappearInNewColoursAndLanguage) {
   colours.panelScheme = 4;
   colours.panelColour = 15;
   colours.bevelDark = 8;
-  ui::Language() = ui::kPolish;
+  base::Language() = base::kPolish;
   ui::RedrawPanelLines();
   EXPECT_EQ(ui::RememberPanelLines(), before);
   EXPECT_EQ(Background(), 0xFFFFFFu);
@@ -147,14 +146,14 @@ TEST_F(PanelMessages, CloseQuestionOnThePanelEndsOnlyOnYesAndGivesTheMenuBack) {
     bool close;
     const char* question;  // UTF-8
   } cases[] = {
-      {ui::kRussian, "y", true, " Закончить работу? (Y/N)"},
-      {ui::kEnglish, "Y", true, " End the program? (Y/N)"},
-      {ui::kPolish, "n", false, " Zako~nczy~c prac~e? (Y/N)"},
-      {ui::kEnglish, "{Esc}", false, " End the program? (Y/N)"},
+      {base::kRussian, "y", true, " Закончить работу? (Y/N)"},
+      {base::kEnglish, "Y", true, " End the program? (Y/N)"},
+      {base::kPolish, "n", false, " Zako~nczy~c prac~e? (Y/N)"},
+      {base::kEnglish, "{Esc}", false, " End the program? (Y/N)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
-    ui::Language() = c.language;
+    base::Language() = c.language;
     Keys(std::string(c.keys) + "x");
     EXPECT_EQ(ui::AskCloseOnPanel(), c.close);
     EXPECT_EQ(base::Cp866ToUtf8(ui::SelectLanguageField(ui::RememberPanelLines()[0])), c.question);

@@ -40,12 +40,13 @@ TEST_F(PenThicknessScreen, EditsTheTableAndTheSpacing) {
 }
 
 TEST_F(PenThicknessScreen, ACancelledSpacingKeepsTheOldOne) {
+  graphics::DrawingSettings& s = graphics::TheDrawingSettings();
   Keys("{Esc}{Esc}");
-  EXPECT_EQ(ui::PenThicknessScreen(), -1);
-  EXPECT_FLOAT_EQ(graphics::TheDrawingSettings().strokeSpacing, 0.25f);
+  EXPECT_EQ(ui::PenThicknessScreen(s.deviceColour, s.PenThickness, s.strokeSpacing), -1);
+  EXPECT_FLOAT_EQ(s.strokeSpacing, 0.25f);
   Keys("{Enter}{Enter}");
-  EXPECT_EQ(ui::PenThicknessScreen(), 0);
-  EXPECT_FLOAT_EQ(graphics::TheDrawingSettings().strokeSpacing, 0.25f);
+  EXPECT_EQ(ui::PenThicknessScreen(s.deviceColour, s.PenThickness, s.strokeSpacing), 0);
+  EXPECT_FLOAT_EQ(s.strokeSpacing, 0.25f);
   EXPECT_TRUE(AllKeysRead());
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/code_pages.h"
-#include "ui/language.h"
+#include "base/language.h"
 
 namespace {
 
@@ -47,12 +47,12 @@ TEST(TrilingualText, CutsMenuTextsAt80AndOtherTextsAt120) {
 }
 
 TEST(TrilingualText, FollowsTheCurrentLanguage) {
-  const int saved = ui::Language();
-  ui::Language() = ui::kPolish;
+  const int saved = base::Language();
+  base::Language() = base::kPolish;
   EXPECT_EQ(ui::SelectLanguageField("Plik;File;Plik~ow"), "Plik~ow");
-  ui::Language() = ui::kEnglish;
+  base::Language() = base::kEnglish;
   EXPECT_EQ(ui::SelectLanguageField("Plik;File;Plik~ow"), "File");
-  ui::Language() = saved;
+  base::Language() = saved;
 }
 
 }  // namespace

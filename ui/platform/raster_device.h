@@ -78,4 +78,9 @@ void FillTriangleZ(DepthPoint a, DepthPoint b, DepthPoint c);
 // Screen-only line in absolute coordinates, no clipping, no buffer write.
 void ScreenLine(int x1, int y1, int x2, int y2);
 
+// Buffering of pictures: nonzero, pictures are drawn into the colour buffer and
+// shown by Blit; 0, straight to the screen.
+void SetFrameBufferOn(int on);
+int GetFrameBufferOn();
+
 }  // namespace platform

@@ -143,6 +143,9 @@ void SetBackgroundScheme(int scheme) {
 
 int GetBackgroundScheme() { return Raster().BackgroundScheme; }
 
+void SetFrameBufferOn(int on) { Raster().FrameBufferOn = on; }
+int GetFrameBufferOn() { return Raster().FrameBufferOn; }
+
 void SetColor(int color) {
   PenState& pen = ThePen();
   pen.depthTest = color != 0;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/code_pages.h"
 #include "drawings/writers/output_file.h"
 #include "graphics/display_list.h"
 #include "graphics/output_display_list.h"
@@ -18,7 +19,6 @@
 #include "graphics/view_hooks.h"
 #include "support/temp_directory.h"
 #include "tests/drawings/house_fixture.h"
-#include "base/code_pages.h"
 
 namespace kelmira::test_support {
 

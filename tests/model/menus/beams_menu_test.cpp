@@ -15,8 +15,8 @@
 #include "model/beam_edits.h"
 #include "model/menus/house_plan_fixture.h"
 #include "model/menus/wall_plane.h"
-#include "model/walls_menu.h"
-#include "ui/language.h"
+#include "model/menus/walls_menu.h"
+#include "base/language.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST_F(BeamsMenuTest, PositionsArePickedInThePlaneOfTheFirstAxis) {
 }
 
 TEST_F(BeamsMenuTest, AYAxisAndAnXAxisMakeNoBeam) {
-  ui::Language() = ui::kRussian;
+  base::Language() = base::kRussian;
   CursorAt(300.0f, 600.0f);
   graphics::SetCursorStep(100.0f);
   // Y axis 5, then X axis 7 at (500, 500).
@@ -107,7 +107,7 @@ TEST_F(BeamsMenuTest, The161stBeamIsRefused) {
   for (int b = 1; b < model::kMaxBeams; ++b) {
     model::AddBeam(p, model::BeamThrough(p, 1, 2, 1.0f * b, 0.0f, 0.0f));
   }
-  ui::Language() = ui::kEnglish;
+  base::Language() = base::kEnglish;
   CursorAt(300.0f, 600.0f);
   // The 160th is placed; the next position is not asked.
   Run(model::BeamsMenu, "1I{Down}{Down}{Down}I" + At(250, 0, 0) + " {Esc}");

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "model/menus/house_plan_fixture.h"
-#include "model/pick_object.h"
-#include "ui/language.h"
+#include "model/menus/pick_object.h"
+#include "base/language.h"
 #include "ui/menu_state.h"
 
 namespace {
@@ -66,7 +66,7 @@ TEST_F(DowelEditorTest, WallNumbersAreClampedOrRefused) {
   EXPECT_EQ(DowelOf(1, 2).offset, 200.0f);
   // Refused, each with a message that takes a key: wall 0, a wall without
   // dowels, dowel 0. The editor stays on wall 1, dowel 2.
-  ui::Language() = ui::kEnglish;
+  base::Language() = base::kEnglish;
   Edit(1, 2, "10{Enter} 12{Enter} 20{Enter} 3250{Enter}{Esc}");
   EXPECT_EQ(Shown(1), 1.0f);
   EXPECT_EQ(Shown(2), 2.0f);

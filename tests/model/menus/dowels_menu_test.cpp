@@ -17,8 +17,8 @@
 #include "model/menus/beams_menu.h"
 #include "model/menus/house_plan_fixture.h"
 #include "model/menus/wall_plane.h"
-#include "model/walls_menu.h"
-#include "ui/language.h"
+#include "model/menus/walls_menu.h"
+#include "base/language.h"
 
 namespace {
 
@@ -167,7 +167,7 @@ TEST_F(DowelsMenuTest, AFullWallTakesNoMoreDowels) {
   model::Project& p = model::TheProject();
   for (int i = 1; i <= model::kMaxDowels; ++i) model::AddDowel(p, 1, {1.0f * i, 0.0f, 50.0f});
   CursorAt(300.0f, 150.0f);
-  ui::Language() = ui::kEnglish;
+  base::Language() = base::kEnglish;
   Run(model::DowelsMenu, "1W {Esc}");
   EXPECT_EQ(PanelLine(0), " No more than 200 dowels in a wall");
   EXPECT_EQ(Wall(1).nDowels, model::kMaxDowels);

@@ -3,7 +3,7 @@
 // courses, the opening editor (kind swaps, following its opening through
 // the sorting, re-placing along the wall's direction), deleting, the types
 // table and the capacity refusals.
-#include "model/openings_menu.h"
+#include "model/menus/openings_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@
 #include "model/menus/opening_editor.h"
 #include "model/menus/opening_types_editor.h"
 #include "model/menus/wall_plane.h"
-#include "model/pick_object.h"
-#include "model/plan_fixture.h"
+#include "model/menus/pick_object.h"
+#include "model/menus/plan_fixture.h"
 #include "model/table_additions.h"
 #include "base/code_pages.h"
-#include "ui/language.h"
+#include "base/language.h"
 #include "ui/menu_state.h"
 #include "ui/trilingual_text.h"
 
@@ -286,7 +286,7 @@ TEST_F(OpeningsMenuTest, AFullWallRefusesAnotherOpeningWithAMessage) {
 }
 
 TEST_F(OpeningsMenuTest, EnglishUsersSeeEnglishTexts) {
-  ui::Language() = ui::kEnglish;
+  base::Language() = base::kEnglish;
   EXPECT_EQ(Run(model::OpeningsMenu, "1{Esc}{Esc}"), 27);
   ASSERT_FALSE(shownMenus.empty());
   EXPECT_EQ(shownMenus[0], "Openings");

@@ -14,7 +14,7 @@
 #include "graphics/view_state.h"
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
-#include "model/plan_fixture.h"
+#include "model/menus/plan_fixture.h"
 #include "ui/platform/raster_device.h"
 
 namespace {

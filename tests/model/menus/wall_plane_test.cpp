@@ -13,7 +13,7 @@
 #include "model/log_generation.h"
 #include "model/log_inputs.h"
 #include "model/output_settings.h"
-#include "model/plan_fixture.h"
+#include "model/menus/plan_fixture.h"
 #include "model/table_additions.h"
 #include "model/wall_plane_frame.h"
 

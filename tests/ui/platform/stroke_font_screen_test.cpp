@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "support/reference_image.h"
 #include "base/code_pages.h"
+#include "support/reference_image.h"
 #include "ui/platform/headless_backend.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/raster_state.h"

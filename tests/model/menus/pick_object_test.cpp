@@ -1,13 +1,13 @@
 // Picking over the cursor: the blank and the letters, other kinds' letters
 // refused while one kind is asked for, later-wins ties, snapping to a node
 // and to a log's underside, typed coordinates, giving up.
-#include "model/pick_object.h"
+#include "model/menus/pick_object.h"
 
 #include <gtest/gtest.h>
 
 #include "graphics/view_state.h"
 #include "model/log_generation.h"
-#include "model/menu_fixture.h"
+#include "model/menus/menu_fixture.h"
 #include "model/project.h"
 #include "model/table_additions.h"
 #include "support/log_test_projects.h"

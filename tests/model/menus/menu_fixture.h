@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "base/code_pages.h"
 #include "drawings/cutting_plan.h"
 #include "graphics/graphics_kernel.h"
 #include "graphics/view_hooks.h"
 #include "model/startup.h"
-#include "base/code_pages.h"
 #include "ui/headless_panel.h"
 #include "ui/menu_keys.h"
 #include "ui/menu_state.h"
@@ -45,7 +45,7 @@ class MenuTest : public HeadlessPanel {
 
  protected:
   void SetUp() override {
-    StartScreen(1024, 768, ui::kPolish);
+    StartScreen(1024, 768, base::kPolish);
     graphics::ResetGraphicsKernel();
     graphics::WID_RIS = CountPicture;
     graphics::KernelMessage = CollectMessage;

@@ -1,13 +1,13 @@
 // Storage of the axis letters; see axis_letters.h.
-#include "drawings/axis_letters.h"
+#include "base/axis_letters.h"
 
 #include "base/code_pages.h"
-#include "ui/language.h"
+#include "base/language.h"
 
-namespace drawings {
+namespace base {
 
 const std::string& CyrillicAxisLetters() {
-  static const std::string letters = base::ToCp866("0АБВГДЕЖИКЛМНПРСТУФЦЧШЩЭЮЯ");
+  static const std::string letters = ToCp866("0АБВГДЕЖИКЛМНПРСТУФЦЧШЩЭЮЯ");
   return letters;
 }
 
@@ -17,7 +17,7 @@ std::string& AxisLetters() {
 }
 
 void SelectAxisLetters(int language) {
-  AxisLetters() = language == ui::kRussian ? CyrillicAxisLetters() : std::string(kLatinAxisLetters);
+  AxisLetters() = language == kRussian ? CyrillicAxisLetters() : std::string(kLatinAxisLetters);
 }
 
 std::string AxisLetter(int k) {
@@ -36,4 +36,4 @@ std::string AxisLetter(int k) {
   return name;
 }
 
-}  // namespace drawings
+}  // namespace base

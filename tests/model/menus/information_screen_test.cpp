@@ -1,11 +1,11 @@
 // The description screen: placement of the text block, the paragraph gaps,
 // the page fitting above the panel, the wait for a key and the redraw when it
 // is called from the information menu.
-#include "model/information_screen.h"
+#include "model/menus/information_screen.h"
 
 #include <gtest/gtest.h>
 
-#include "model/menu_fixture.h"
+#include "model/menus/menu_fixture.h"
 #include "ui/menu_state.h"
 #include "ui/program_description.h"
 

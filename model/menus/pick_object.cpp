@@ -1,10 +1,11 @@
 // Picking places and objects over the cursor; see pick_object.h.
-#include "model/pick_object.h"
+#include "model/menus/pick_object.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
+#include "base/code_pages.h"
 #include "drawings/house_elements.h"
 #include "drawings/house_settings.h"
 #include "graphics/cursor_input.h"
@@ -15,7 +16,6 @@
 #include "graphics/primitives.h"
 #include "graphics/view_state.h"
 #include "model/geometry.h"
-#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/number_entry.h"
 #include "ui/panel_messages.h"

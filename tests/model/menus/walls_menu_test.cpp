@@ -3,16 +3,16 @@
 // in the picked order), the course count kept only with a made wall, the
 // wall limit, deleting walls, the project options, and the editor's tiers,
 // gable steps, family and log ends.
-#include "model/walls_menu.h"
+#include "model/menus/walls_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "graphics/cursor_input.h"
-#include "model/main_menu.h"
-#include "model/plan_fixture.h"
-#include "model/wall_editor.h"
+#include "model/menus/main_menu.h"
+#include "model/menus/plan_fixture.h"
+#include "model/menus/wall_editor.h"
 #include "model/wall_edits.h"
 #include "ui/menu_state.h"
 

@@ -1,27 +1,28 @@
 // The file menu; see file_menu.h.
-#include "model/file_menu.h"
+#include "model/menus/file_menu.h"
 
 #include <array>
 #include <string>
 
+#include "base/code_pages.h"
+#include "base/files.h"
+#include "base/language.h"
 #include "drawings/file_menu_outputs.h"
 #include "graphics/cursor_input.h"
 #include "graphics/view_state.h"
 #include "model/log_generation.h"
+#include "model/menus/cursor_steps.h"
 #include "model/output_settings.h"
 #include "model/project.h"
 #include "model/project_file_reader.h"
 #include "model/project_file_writer.h"
 #include "model/project_parameter.h"
 #include "model/startup.h"
-#include "base/code_pages.h"
 #include "ui/file_chooser.h"
-#include "ui/language.h"
 #include "ui/line_editor.h"
 #include "ui/menu_state.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"
-#include "base/files.h"
 
 namespace model {
 
@@ -50,11 +51,11 @@ const FileMenuTexts& Texts() {
 
 void AskTitle(std::string& title) {
   int& alphabet = ui::TheMenuState().alphabet;
-  const int language = ui::Language();
-  if (language == ui::kRussian) {
+  const int language = base::Language();
+  if (language == base::kRussian) {
     alphabet = kCyrillic;
     ui::EditText(Texts().russianTitle, title);
-  } else if (language == ui::kPolish) {
+  } else if (language == base::kPolish) {
     alphabet = kLatin;
     ui::EditText(Texts().polishTitle, title);
   }
@@ -159,14 +160,14 @@ void LoadProjectCommand() {
   // A wall shown alone that the new project lacks would leave an empty picture.
   if (project.shownWall < 0 || project.shownWall > project.nWalls) project.shownWall = 0;
   GenerateLogs(project);
-  graphics::ApplyCursorStepsFromSettings();
+  model::ApplyCursorStepsFromSettings();
   graphics::FitView();
 }
 
 unsigned char AskExit() {
-  const int language = ui::Language();
-  if (language == ui::kRussian) ui::ShowStatusLine(0, Texts().russianExit);
-  if (language == ui::kPolish) ui::ShowStatusLine(0, Texts().polishExit);
+  const int language = base::Language();
+  if (language == base::kRussian) ui::ShowStatusLine(0, Texts().russianExit);
+  if (language == base::kPolish) ui::ShowStatusLine(0, Texts().polishExit);
   return ui::ReadAnswerKey();
 }
 

@@ -2,13 +2,13 @@
 // coordinates in order, moved, deleted (refused while a wall or a beam uses
 // them), the binding cycle, the section sizes, the new project's grid with
 // its refusals and cancellations, and the language.
-#include "model/axes_menu.h"
+#include "model/menus/axes_menu.h"
 
 #include <gtest/gtest.h>
 
+#include "base/language.h"
 #include "graphics/cursor_input.h"
-#include "model/plan_fixture.h"
-#include "ui/language.h"
+#include "model/menus/plan_fixture.h"
 
 namespace {
 
@@ -185,11 +185,11 @@ TEST_F(AxesMenuTest, NewProjectCountsOutsideTwoToFiftyAreRefused) {
 
 TEST_F(AxesMenuTest, LanguageStepsThroughAllThreeAndBack) {
   House();
-  const int start = ui::Language();
+  const int start = base::Language();
   Run(model::AxesMenu, "999{Esc}");
-  EXPECT_EQ(ui::Language(), start);
+  EXPECT_EQ(base::Language(), start);
   Run(model::AxesMenu, "9{Esc}");
-  EXPECT_EQ(ui::Language(), (start + 1) % 3);
+  EXPECT_EQ(base::Language(), (start + 1) % 3);
 }
 
 }  // namespace

@@ -1,22 +1,22 @@
 // The main menu and the main loop; see main_menu.h.
-#include "model/main_menu.h"
+#include "model/menus/main_menu.h"
 
 #include <array>
 #include <cstdio>
 
+#include "base/code_pages.h"
 #include "drawings/cutting_plan.h"
 #include "drawings/house_view_menu.h"
 #include "drawings/log_tables.h"
 #include "drawings/wall_developments.h"
 #include "graphics/pens.h"
-#include "model/axes_menu.h"
-#include "model/data_menu.h"
-#include "model/file_menu.h"
-#include "model/openings_menu.h"
+#include "model/menus/axes_menu.h"
+#include "model/menus/data_menu.h"
+#include "model/menus/file_menu.h"
+#include "model/menus/openings_menu.h"
+#include "model/menus/walls_menu.h"
 #include "model/project.h"
 #include "model/startup.h"
-#include "model/walls_menu.h"
-#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/menu_state.h"
 #include "ui/menu_table.h"

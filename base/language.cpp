@@ -1,11 +1,11 @@
 // Storage of the current language; see language.h.
-#include "ui/language.h"
+#include "base/language.h"
 
-namespace ui {
+namespace base {
 
 int& Language() {
   static int language = kRussian;  // until start-up chooses
   return language;
 }
 
-}  // namespace ui
+}  // namespace base

@@ -1,7 +1,7 @@
 // The main menu: dispatch by digit and hot key, hot keys typed inside a
 // submenu, Ctrl-Z from anywhere, the key display, the numbers in its
 // heading and item 9, and the main loop that ends only on the exit answer.
-#include "model/main_menu.h"
+#include "model/menus/main_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "base/language.h"
 #include "graphics/pens.h"
-#include "model/file_menu.h"
 #include "model/log_generation.h"
-#include "model/menu_fixture.h"
+#include "model/menus/file_menu.h"
+#include "model/menus/menu_fixture.h"
 #include "model/project.h"
 #include "model/startup.h"
-#include "ui/language.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ TEST_F(MainMenuTest, HeadingShowsTheCurrentLogCountAndItemNineTheBlanks) {
   model::GenerateLogs(project);
   ASSERT_NE(project.nLogs, before);
   drawings::BlankCount() = 7;
-  ui::Language() = ui::kRussian;
+  base::Language() = base::kRussian;
   Keys("{Esc}");
   RunMainMenu(']');
   EXPECT_EQ(base::Cp866ToUtf8(state.items[0].text), "Деревянный дом. Бревен");

@@ -1,13 +1,13 @@
 // The program's description screen; see information_screen.h.
-#include "model/information_screen.h"
+#include "model/menus/information_screen.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "base/code_pages.h"
 #include "graphics/redraw.h"
 #include "graphics/window_frame.h"
-#include "base/code_pages.h"
 #include "ui/menu_state.h"
 #include "ui/panel_messages.h"
 #include "ui/platform/raster_device.h"

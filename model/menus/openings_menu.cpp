@@ -1,16 +1,16 @@
 // The openings menu; see openings_menu.h.
-#include "model/openings_menu.h"
+#include "model/menus/openings_menu.h"
 
 #include <array>
 #include <string>
 
 #include "graphics/pens.h"
-#include "model/edit_refresh.h"
+#include "model/menus/edit_refresh.h"
 #include "model/menus/opening_editor.h"
 #include "model/menus/opening_placing.h"
 #include "model/menus/opening_types_editor.h"
 #include "model/opening_edits.h"
-#include "model/pick_object.h"
+#include "model/menus/pick_object.h"
 #include "model/project.h"
 #include "base/code_pages.h"
 #include "ui/key_codes.h"

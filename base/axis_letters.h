@@ -1,11 +1,13 @@
 // Letters naming the Y axes on sketches and sheets: Y axis k is named by
 // character k + 1 of `AxisLetters` (character 1 is a "0" that names no axis).
+// They follow the language, so they are kept beside it, where start-up, the
+// language switch and the drawings all reach them.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace drawings {
+namespace base {
 
 // Latin letters without V: the English and Polish choice of the language switch.
 inline constexpr std::string_view kLatinAxisLetters = "0ABCDEFGHIJKLMNOPQRSTUWXYZ";
@@ -28,4 +30,4 @@ void SelectAxisLetters(int language);
 // the "0" in front of the letters; a negative index gives "?".
 std::string AxisLetter(int k);
 
-}  // namespace drawings
+}  // namespace base

@@ -2,7 +2,7 @@
 // sets Polish; the axes menu and the language key switch it while the program runs.
 #pragma once
 
-namespace ui {
+namespace base {
 
 inline constexpr int kRussian = 0;
 inline constexpr int kEnglish = 1;
@@ -11,4 +11,4 @@ inline constexpr int kPolish = 2;
 // The current language, one value for the whole run.
 int& Language();
 
-}  // namespace ui
+}  // namespace base

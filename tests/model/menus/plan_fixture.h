@@ -6,7 +6,7 @@
 #include "graphics/cursor_input.h"
 #include "graphics/view_state.h"
 #include "model/log_generation.h"
-#include "model/menu_fixture.h"
+#include "model/menus/menu_fixture.h"
 #include "model/project.h"
 #include "model/table_additions.h"
 #include "support/log_test_projects.h"

@@ -1,21 +1,20 @@
 // The walls menu; see walls_menu.h.
-#include "model/walls_menu.h"
+#include "model/menus/walls_menu.h"
 
 #include <array>
 #include <string>
 #include <utility>
 
+#include "base/code_pages.h"
 #include "graphics/pens.h"
 #include "model/axis_numbering.h"
-#include "model/edit_refresh.h"
+#include "model/menus/edit_refresh.h"
 #include "model/menus/beams_menu.h"
 #include "model/menus/dowels_menu.h"
-#include "model/pick_object.h"
+#include "model/menus/pick_object.h"
 #include "model/project.h"
 #include "model/table_additions.h"
-#include "model/wall_editor.h"
 #include "model/wall_edits.h"
-#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"

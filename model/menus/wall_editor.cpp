@@ -1,17 +1,17 @@
 // The wall editor; see wall_editor.h.
-#include "model/wall_editor.h"
+#include "model/menus/wall_editor.h"
 
 #include <array>
 #include <string>
 
-#include "model/edit_refresh.h"
+#include "base/code_pages.h"
+#include "base/number_format.h"
+#include "model/menus/edit_refresh.h"
 #include "model/project.h"
 #include "model/wall_edits.h"
-#include "base/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"
-#include "base/number_format.h"
 #include "ui/panel_messages.h"
 #include "ui/trilingual_text.h"
 

@@ -1,5 +1,5 @@
 // Regeneration and redraw after an edit; see edit_refresh.h.
-#include "model/edit_refresh.h"
+#include "model/menus/edit_refresh.h"
 
 #include "graphics/redraw.h"
 #include "model/log_generation.h"

@@ -1,15 +1,19 @@
 // The file menu: saving with the name and title questions and the overwrite
 // question, loading through the chooser, failed loads and saves reported in
 // the panel with the project kept, and the exit question.
-#include "model/file_menu.h"
+#include "model/menus/file_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "base/code_pages.h"
+#include "base/files.h"
+#include "base/language.h"
+#include "graphics/cursor_input.h"
 #include "model/log_generation.h"
-#include "model/menu_fixture.h"
+#include "model/menus/menu_fixture.h"
 #include "model/output_settings.h"
 #include "model/project.h"
 #include "model/project_file_reader.h"
@@ -17,10 +21,7 @@
 #include "model/startup.h"
 #include "support/temp_directory.h"
 #include "support/test_data.h"
-#include "base/code_pages.h"
-#include "ui/language.h"
 #include "ui/panel_messages.h"
-#include "base/files.h"
 
 namespace {
 
@@ -126,11 +127,11 @@ TEST_F(FileMenuTest, EscapeInTheNameKeepsItAndSavesAnEmptyNameIsAskedAgain) {
 
 TEST_F(FileMenuTest, TitleIsAskedInRussianWithCyrillicLettersNotInEnglish) {
   const CurrentDirectory here(dir_.path());
-  ui::Language() = ui::kRussian;
+  base::Language() = base::kRussian;
   Run("1R{Enter}ghbdtn{Enter}{Esc}");
   EXPECT_EQ(State().projectTitle, base::ToCp866("привет"));
   EXPECT_EQ(ui::TheMenuState().alphabet, 0);
-  ui::Language() = ui::kEnglish;
+  base::Language() = base::kEnglish;
   State().projectTitle = "Keep";
   Run("1{Bksp}E{Enter}{Esc}");
   EXPECT_EQ(dir_.Read("E.DOM"), model::WriteProject(model::TheProject(), "Keep"));
@@ -145,13 +146,13 @@ TEST_F(FileMenuTest, UncreatableFileIsReportedBeforeTheTitleIsAsked) {
     const char* heading;
     const char* detail;
   } cases[] = {
-      {ui::kRussian, "Файл не записан:", "NODIR/X.DOM: Нет такого файла или каталога"},
-      {ui::kEnglish, "The file was not written:", "NODIR/X.DOM: No such file or directory"},
-      {ui::kPolish, "Plik nie zosta~l zapisany:", "NODIR/X.DOM: Nie ma takiego pliku ani katalogu"},
+      {base::kRussian, "Файл не записан:", "NODIR/X.DOM: Нет такого файла или каталога"},
+      {base::kEnglish, "The file was not written:", "NODIR/X.DOM: No such file or directory"},
+      {base::kPolish, "Plik nie zosta~l zapisany:", "NODIR/X.DOM: Nie ma takiego pliku ani katalogu"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
-    ui::Language() = c.language;
+    base::Language() = c.language;
     State().projectTitle = "Tytul";
     shownMenus.clear();
     Run("1{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}NODIR/X{Enter} {Esc}");
@@ -162,7 +163,7 @@ TEST_F(FileMenuTest, UncreatableFileIsReportedBeforeTheTitleIsAsked) {
     EXPECT_EQ(shownMenus, (Titles{t::kFileTitle, t::kFileTitle}));
   }
   // A directory standing where the file would go cannot be replaced either.
-  ui::Language() = ui::kEnglish;
+  base::Language() = base::kEnglish;
   dir_.MakeDirectory("D.DOM");
   Run("1{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}{Bksp}D{Enter}y {Esc}");
   EXPECT_EQ(PanelLine(1), "D.DOM: Is a directory");
@@ -192,10 +193,10 @@ TEST_F(FileMenuTest, ExitQuestion) {
   EXPECT_EQ(Run("1S{Enter}{Enter}{Esc}", model::kCtrlZ), 27);
   EXPECT_EQ(dir_.Listing(), "S.DOM");
   // Russian asks in Russian; English asks nothing but still reads the key.
-  ui::Language() = ui::kRussian;
+  base::Language() = base::kRussian;
   Run("0", model::kCtrlZ);
   EXPECT_EQ(PanelLine(0), " 1 - Выводить в файл, 0 - Выход");
-  ui::Language() = ui::kEnglish;
+  base::Language() = base::kEnglish;
   ui::ShowStatusLine(0, "untouched");
   EXPECT_EQ(Run("0", model::kCtrlZ), '~');
   EXPECT_EQ(PanelLine(0), "untouched");
@@ -221,6 +222,8 @@ TEST_F(FileMenuTest, LoadsTheChosenProjectAndComputesItsLogs) {
       << message;
   model::GenerateLogs(*expected);
   ASSERT_LT(expected->nWalls, 99);
+  // The start project's section height differs, so the cursor's height step shows the load.
+  ASSERT_NE(output.verticalCursorStep, graphics::TheCursorState().stepZ);
 
   EXPECT_EQ(Run("2{Enter}{Esc}"), 27);
   EXPECT_EQ(State().projectName, "DOM1");
@@ -229,6 +232,7 @@ TEST_F(FileMenuTest, LoadsTheChosenProjectAndComputesItsLogs) {
   EXPECT_EQ(model::TheProject().nLogs, expected->nLogs);
   EXPECT_EQ(model::TheProject().shownWall, 0);  // the wall shown alone is gone
   EXPECT_GT(pictures, 0);                       // fitted and drawn
+  EXPECT_FLOAT_EQ(graphics::TheCursorState().stepZ, output.verticalCursorStep);
 }
 
 TEST_F(FileMenuTest, NamesAreUtf8OnDiskAndCodePage866InTheProgram) {
@@ -272,19 +276,19 @@ TEST_F(FileMenuTest, FailedLoadKeepsTheProjectAndNamesTheFile) {
     int language;
     const char* reason;  // what line 1 says after the file name
   } cases[] = {
-      {"version 9", "Tytul\r\n  9\r\n", ui::kPolish,
+      {"version 9", "Tytul\r\n  9\r\n", base::kPolish,
        ", wiersz 2: wersja 9 nie jest jedn~a z 0 .. 4"},
-      {"version 9", "Tytul\r\n  9\r\n", ui::kRussian, ", строка 2: версия 9 не из 0 .. 4"},
-      {"version 9", "Tytul\r\n  9\r\n", ui::kEnglish, ", line 2: version 9 is not one of 0 .. 4"},
-      {"no version", "Tytul\r\n v\r\n", ui::kPolish,
+      {"version 9", "Tytul\r\n  9\r\n", base::kRussian, ", строка 2: версия 9 не из 0 .. 4"},
+      {"version 9", "Tytul\r\n  9\r\n", base::kEnglish, ", line 2: version 9 is not one of 0 .. 4"},
+      {"no version", "Tytul\r\n v\r\n", base::kPolish,
        ", wiersz 2: wersja: oczekiwano liczby ca~lkowitej"},
-      {"no version", "Tytul\r\n v\r\n", ui::kRussian, ", строка 2: версия: ожидается целое число"},
-      {"cut short", full.substr(0, full.size() / 2), ui::kPolish, ", wiersz "},
-      {"empty", "", ui::kEnglish, ", line 1: the file ends before the title"},
+      {"no version", "Tytul\r\n v\r\n", base::kRussian, ", строка 2: версия: ожидается целое число"},
+      {"cut short", full.substr(0, full.size() / 2), base::kPolish, ", wiersz "},
+      {"empty", "", base::kEnglish, ", line 1: the file ends before the title"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ui::Language() = c.language;
+    base::Language() = c.language;
     dir_.Put("BAD.DOM", c.content);
     State().projectName = "KEEP";
     State().projectTitle = "Tytul zachowany";
@@ -294,7 +298,7 @@ TEST_F(FileMenuTest, FailedLoadKeepsTheProjectAndNamesTheFile) {
     EXPECT_EQ(ProjectText(), before);
     EXPECT_EQ(model::TheProject().nLogs, logs);
     EXPECT_EQ(State().projectName, "KEEP");
-    if (c.language == ui::kPolish) {
+    if (c.language == base::kPolish) {
       EXPECT_EQ(PanelLine(0), "Plik nie zosta~l wczytany, projekt bez zmian:");
     }
     EXPECT_NE(PanelLine(1).find("BAD.DOM"), std::string::npos) << PanelLine(1);

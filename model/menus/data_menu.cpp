@@ -1,24 +1,23 @@
 // The data inspection; see data_menu.h.
-#include "model/data_menu.h"
+#include "model/menus/data_menu.h"
 
 #include <array>
 #include <string>
 
+#include "base/code_pages.h"
+#include "base/number_format.h"
 #include "drawings/labels.h"
 #include "model/axis_numbering.h"
-#include "model/edit_refresh.h"
+#include "model/menus/edit_refresh.h"
 #include "model/menus/beam_editor.h"
 #include "model/menus/dowel_editor.h"
 #include "model/menus/opening_editor.h"
-#include "model/pick_object.h"
+#include "model/menus/pick_object.h"
 #include "model/project.h"
-#include "model/wall_editor.h"
-#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"
-#include "base/number_format.h"
 #include "ui/panel_messages.h"
 #include "ui/placeholder_menu.h"
 

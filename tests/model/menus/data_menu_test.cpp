@@ -1,13 +1,13 @@
 // The data inspection driven by keys: a node's axes and a typed new X that
 // moves the walls on it, an axis display, a log's title and values, the
 // opening, dowel and beam editors, and which keys pick again and which leave.
-#include "model/data_menu.h"
+#include "model/menus/data_menu.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "model/plan_fixture.h"
+#include "model/menus/plan_fixture.h"
 #include "model/table_additions.h"
 #include "ui/menu_state.h"
 

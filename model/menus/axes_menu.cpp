@@ -1,21 +1,22 @@
 // The wall axes and new project menu; see axes_menu.h.
-#include "model/axes_menu.h"
+#include "model/menus/axes_menu.h"
 
 #include <array>
 #include <string>
 
-#include "drawings/axis_letters.h"
+#include "base/axis_letters.h"
+#include "base/code_pages.h"
+#include "base/language.h"
 #include "graphics/cursor_input.h"
 #include "graphics/pens.h"
 #include "model/axis_edits.h"
-#include "model/edit_refresh.h"
+#include "model/menus/cursor_steps.h"
+#include "model/menus/edit_refresh.h"
+#include "model/menus/pick_object.h"
 #include "model/output_settings.h"
-#include "model/pick_object.h"
 #include "model/project.h"
 #include "model/wall_edits.h"
-#include "base/code_pages.h"
 #include "ui/key_codes.h"
-#include "ui/language.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"
@@ -242,7 +243,7 @@ ui::MenuNext WidthMenu(unsigned char& key) {
 
 void ApplyPlanCursorSteps() {
   SetCursorStepsFor(TheOutputSettings(), TheProject());
-  graphics::ApplyCursorStepsFromSettings();
+  model::ApplyCursorStepsFromSettings();
 }
 
 ui::MenuNext StoreSectionHeight(unsigned char&) {
@@ -326,9 +327,9 @@ ui::MenuNext NewProject(unsigned char&) {
 }
 
 ui::MenuNext NextLanguage(unsigned char&) {
-  int& language = ui::Language();
+  int& language = base::Language();
   language = (language + 1) % 3;
-  drawings::SelectAxisLetters(language);
+  base::SelectAxisLetters(language);
   RegenerateAndRedraw();
   return ui::MenuNext::kShowAgain;
 }
@@ -364,7 +365,7 @@ const std::array<ui::MenuRow, 9>& Rows() {
       {.key = '9',
        .text = base::ToCp866("Русский-English-Polska"),
        .action = NextLanguage,
-       .number = [] { return static_cast<float>(ui::Language()); },
+       .number = [] { return static_cast<float>(base::Language()); },
        .decimals = 1},
   }};
   return rows;
