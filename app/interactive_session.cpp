@@ -24,6 +24,7 @@
 #include "model/menus/cursor_steps.h"
 #include "model/menus/information_screen.h"
 #include "model/menus/main_menu.h"
+#include "model/menus/sheet_point_pick.h"
 #include "model/startup.h"
 #include "base/code_pages.h"
 #include "ui/manual.h"
@@ -53,6 +54,7 @@ void OpenWindowAndLayers() {
   graphics::PenThicknessScreen = ui::PenThicknessScreen;
   drawings::ExportPrintCommand = graphics::PrintCommand;
   drawings::SheetPrintItem = graphics::SheetPrintCommand;
+  model::BindDrawingPickers();
   platform::SetCloseQuestionFallback(ui::AskCloseOnPanel);
 }
 

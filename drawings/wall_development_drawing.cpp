@@ -118,17 +118,17 @@ void AxisChain(const model::Project& project, int w, float S) {
     }
   } else if (wall.xFrom == wall.xTo) {
     const auto at = [&](int d) { return model::YAxisAt(project, d).position * S; };
-    Bubble(AxisLetter(wall.yFrom), at(wall.yFrom));
+    Bubble(base::AxisLetter(wall.yFrom), at(wall.yFrom));
     for (int d = wall.yFrom + 1; d <= wall.yTo; ++d) {
       Horizontal(at(d - 1), at(d), kAxisChainY, kAxisChainOffset, 0.0f, S);
-      Bubble(AxisLetter(d), at(d));
+      Bubble(base::AxisLetter(d), at(d));
     }
   } else {
     const float s1 = (frame.x1 * frame.dirX + frame.y1 * frame.dirY) * S;
     const float s2 = (frame.x2 * frame.dirX + frame.y2 * frame.dirY) * S;
     Horizontal(s1, s2, kAxisChainY, kAxisChainOffset, 0.0f, S);
-    Bubble(AxisLetter(wall.yFrom) + std::to_string(wall.xFrom), s1);
-    Bubble(AxisLetter(wall.yTo) + std::to_string(wall.xTo), s2);
+    Bubble(base::AxisLetter(wall.yFrom) + std::to_string(wall.xFrom), s1);
+    Bubble(base::AxisLetter(wall.yTo) + std::to_string(wall.xTo), s2);
   }
   graphics::BUF_ENDLINE();
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "base/code_pages.h"
+#include "base/number_format.h"
 #include "drawings/development_extent.h"
 #include "drawings/labels.h"
 #include "drawings/output_submenu.h"
@@ -14,16 +16,14 @@
 #include "drawings/sheet_view.h"
 #include "drawings/wall_development_drawing.h"
 #include "drawings/wall_order.h"
+#include "graphics/cursor_input.h"
 #include "graphics/redraw.h"
 #include "graphics/view_state.h"
 #include "model/output_settings.h"
-#include "model/menus/pick_object.h"
 #include "model/project.h"
-#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
-#include "base/number_format.h"
 #include "ui/panel_messages.h"
 
 namespace drawings {
@@ -159,10 +159,8 @@ const std::array<ui::MenuRow, 6>& Rows() {
 
 bool PickSheetPointWithCursor(graphics::Point3& point) {
   unsigned char key = 0;
-  int number = model::kPickGivenUp;
-  model::PickObject(model::kPickPoint, number, point.x, point.y, point.z, key);
-  // The house's objects are not on the sheet: only a place counts.
-  return number == model::kPickedPoint;
+  graphics::CursorInput(point.x, point.y, point.z, key);
+  return key == ' ';
 }
 
 std::string DistanceMessage(const graphics::Point3& a, const graphics::Point3& b, float scale) {

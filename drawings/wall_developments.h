@@ -10,8 +10,9 @@
 namespace drawings {
 
 // Lets the user point at a place on the sheet; false when the user gave up.
-// The default is the point pick over the cursor: a blank takes the cursor
-// point, G or K typed coordinates; anything else gives up.
+// The program binds the object picker's point pick (a blank takes the cursor
+// point, G or K typed coordinates; anything else gives up); the default runs
+// the bare cursor and takes its point on a blank.
 using SheetPointPicker = bool (*)(graphics::Point3& point);
 extern SheetPointPicker PickSheetPoint;
 bool PickSheetPointWithCursor(graphics::Point3& point);

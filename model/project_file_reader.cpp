@@ -188,7 +188,7 @@ class ProjectReader {
   }
 
   template <int N>
-  bool ReadAxes(const MessageText& what, int& count, Table<WallAxis, N>& axes) {
+  bool ReadAxes(const MessageText& what, int& count, base::Table<WallAxis, N>& axes) {
     if (!SkipHeading(Heading(what))) return false;
     if (!CountLine(count, N, Count(what))) return false;
     if (!SkipHeading(ColumnHeading(what))) return false;

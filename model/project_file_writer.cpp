@@ -39,10 +39,10 @@ class FileText {
             std::string_view tail = {}) {
     const Value* value = values.begin();
     if (values.size() != formats.size())
-      InvariantFailed("project file line", int(values.size()), int(formats.size()));
+      base::InvariantFailed("project file line", int(values.size()), int(formats.size()));
     for (const FieldFormat& f : formats) {
       if (value->isReal != f.isReal)
-        InvariantFailed("project file field", int(value - values.begin()) + 1, int(formats.size()));
+        base::InvariantFailed("project file field", int(value - values.begin()) + 1, int(formats.size()));
       text_ += f.before;
       text_ += f.isReal ? base::FormatNumber(value->real, f.width, f.decimals)
                         : base::FormatInteger(value->integer, f.width);

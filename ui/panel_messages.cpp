@@ -14,7 +14,7 @@
 namespace ui {
 
 const std::string& PressAnyKeyText() {
-  static const std::string text = ToCp866(" Нажмите любую клавишу;Press any key;Press any key");
+  static const std::string text = base::ToCp866(" Нажмите любую клавишу;Press any key;Press any key");
   return text;
 }
 
@@ -83,7 +83,7 @@ bool AskYesNo(int line, std::string_view question) {
 
 bool AskCloseOnPanel() {
   static const std::string question =
-      ToCp866(" Закончить работу? (Y/N); End the program? (Y/N); Zako~nczy~c prac~e? (Y/N)");
+      base::ToCp866(" Закончить работу? (Y/N); End the program? (Y/N); Zako~nczy~c prac~e? (Y/N)");
   if (AskYesNo(0, question)) return true;
   DrawMenu();
   return false;

@@ -7,6 +7,7 @@
 
 #include "model/project.h"
 #include "base/table.h"
+#include "model/status.h"
 
 namespace drawings {
 

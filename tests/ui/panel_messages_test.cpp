@@ -9,6 +9,7 @@
 
 #include "base/code_pages.h"
 #include "base/language.h"
+#include "headless_panel.h"
 #include "ui/menu_drawing.h"
 #include "ui/menu_items.h"
 #include "ui/platform/raster_state.h"

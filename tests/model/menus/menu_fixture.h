@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "drawings/wall_developments.h"
+#include "model/menus/sheet_point_pick.h"
 #include "base/code_pages.h"
 #include "drawings/cutting_plan.h"
 #include "graphics/graphics_kernel.h"
@@ -50,6 +52,7 @@ class MenuTest : public HeadlessPanel {
     graphics::WID_RIS = CountPicture;
     graphics::KernelMessage = CollectMessage;
     ui::SetMenuKeyReader(RecordingReader);
+    model::BindDrawingPickers();
     model::StartModules(std::nullopt);
     model::BuildStartProject();
     drawings::BlankCount() = 0;
@@ -60,6 +63,7 @@ class MenuTest : public HeadlessPanel {
 
   void TearDown() override {
     ui::SetMenuKeyReader(nullptr);
+    drawings::PickSheetPoint = drawings::PickSheetPointWithCursor;
     graphics::ResetGraphicsKernel();
     model::TheProgramState() = model::ProgramState{};
     HeadlessPanel::TearDown();
