@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/project.h"
+#include "model/status.h"
 #include "base/table.h"
 
 namespace model {

@@ -119,10 +119,10 @@ const std::array<GuideText, kGuidePages> kGuide = {{
 }};
 
 std::string PromptFor(int page) {
-  static const std::string first = ToCp866(" Нажмите клавишу: пробел - дальше, Esc-закончить");
+  static const std::string first = base::ToCp866(" Нажмите клавишу: пробел - дальше, Esc-закончить");
   static const std::string middle =
-      ToCp866(" Нажмите клавишу: пробел - дальше, 1-назад, Esc-закончить");
-  static const std::string last = ToCp866(" Нажмите клавишу: 1-назад, Esc-закончить");
+      base::ToCp866(" Нажмите клавишу: пробел - дальше, 1-назад, Esc-закончить");
+  static const std::string last = base::ToCp866(" Нажмите клавишу: 1-назад, Esc-закончить");
   if (page == 1) return first;
   if (page == kGuidePages) return last;
   return middle;
@@ -134,8 +134,8 @@ const GuidePage& InterfaceGuidePage(int page) {
   static const std::array<GuidePage, kGuidePages> pages = [] {
     std::array<GuidePage, kGuidePages> converted;
     for (std::size_t i = 0; i < kGuide.size(); ++i) {
-      converted[i].title = ToCp866(kGuide[i].title);
-      for (const char* line : kGuide[i].lines) converted[i].lines.push_back(ToCp866(line));
+      converted[i].title = base::ToCp866(kGuide[i].title);
+      for (const char* line : kGuide[i].lines) converted[i].lines.push_back(base::ToCp866(line));
     }
     return converted;
   }();

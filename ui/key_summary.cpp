@@ -96,7 +96,7 @@ constexpr std::initializer_list<const char*> kRussianLines = {
 
 std::vector<std::string> Converted(std::initializer_list<const char*> lines) {
   std::vector<std::string> converted;
-  for (const char* line : lines) converted.push_back(ToCp866(line));
+  for (const char* line : lines) converted.push_back(base::ToCp866(line));
   return converted;
 }
 
@@ -106,16 +106,16 @@ const std::vector<std::string>& KeySummaryLines(int language) {
   static const std::vector<std::string> english = Converted(kEnglishLines);
   static const std::vector<std::string> polish = Converted(kPolishLines);
   static const std::vector<std::string> russian = Converted(kRussianLines);
-  if (language == kEnglish) return english;
-  if (language == kPolish) return polish;
+  if (language == base::kEnglish) return english;
+  if (language == base::kPolish) return polish;
   return russian;
 }
 
 void ShowKeySummary() {
-  static const std::string title = ToCp866(kTitle);
+  static const std::string title = base::ToCp866(kTitle);
   StartHelpPage();
   HelpTitle(title);
-  for (const std::string& line : KeySummaryLines(Language())) HelpLine(line);
+  for (const std::string& line : KeySummaryLines(base::Language())) HelpLine(line);
   HelpPrompt(PressAnyKeyText());
 }
 

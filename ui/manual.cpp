@@ -48,20 +48,20 @@ void OpenManual() {
   const std::string manual = FindManual();
   if (!manual.empty()) {
     if (platform::OpenDocument(manual)) return;
-    static const std::string heading = ToCp866(
+    static const std::string heading = base::ToCp866(
         "Не удалось запустить программу просмотра (xdg-open):;"
         "The viewer could not be started (xdg-open):;"
         "Nie uda~lo si~e uruchomi~c przegl~adarki (xdg-open):");
-    ShowFailureAndWait(heading, ToCp866(manual));
+    ShowFailureAndWait(heading, base::ToCp866(manual));
     return;
   }
-  static const std::string notFound = ToCp866("  Не найден файл ");
-  static const std::string pressAnyKey = ToCp866(" Нажмите любую клавишу");
+  static const std::string notFound = base::ToCp866("  Не найден файл ");
+  static const std::string pressAnyKey = base::ToCp866(" Нажмите любую клавишу");
   StartHelpPage();
   // The path's own "\" and "|" are characters here, not script escapes.
   const int textMode = platform::TheFontState().textMode;
   platform::SetTextMode(1);
-  HelpLine(notFound + ToCp866(ManualPathBesideProgram()));
+  HelpLine(notFound + base::ToCp866(ManualPathBesideProgram()));
   platform::SetTextMode(textMode);
   HelpPrompt(pressAnyKey);
 }

@@ -13,6 +13,7 @@
 #include "model/menus/dowel_editor.h"
 #include "model/menus/opening_editor.h"
 #include "model/menus/pick_object.h"
+#include "model/menus/wall_editor.h"
 #include "model/project.h"
 #include "ui/key_codes.h"
 #include "ui/menu_items.h"

@@ -12,6 +12,7 @@
 #include "model/menus/beams_menu.h"
 #include "model/menus/dowels_menu.h"
 #include "model/menus/pick_object.h"
+#include "model/menus/wall_editor.h"
 #include "model/project.h"
 #include "model/table_additions.h"
 #include "model/wall_edits.h"
