@@ -195,12 +195,12 @@ TEST_F(DowelsMenuTest, BothSubmenusAreTitledInEachLanguage) {
     const char* dowels;
     const char* beams;
   } cases[] = {
-      {ui::kRussian, "Нагели", "Балки"},
-      {ui::kEnglish, "Dowels", "Beams"},
-      {ui::kPolish, "Tybel", "Belka"},
+      {base::kRussian, "Нагели", "Балки"},
+      {base::kEnglish, "Dowels", "Beams"},
+      {base::kPolish, "Tybel", "Belka"},
   };
   for (const auto& c : cases) {
-    ui::Language() = c.language;
+    base::Language() = c.language;
     shownMenus.clear();
     Run(model::DowelsMenu, "{Esc}");
     Run(model::BeamsMenu, "{Esc}");
