@@ -25,6 +25,7 @@
 #include "model/log_generation.h"
 #include "model/output_settings.h"
 #include "model/project.h"
+#include "support/capacity_house.h"
 #include "support/headless_screen.h"
 #include "support/log_test_projects.h"
 #include "ui/menu_layout.h"
@@ -78,26 +79,7 @@ void SetUpHouse() {
     } else {
       kelmira::test_support::StartHeadlessScreen(kWidth, kHeight);
     }
-    ui::ResetMenuState();
-    ui::ComputeMenuLayout();
-    graphics::ResetGraphicsKernel();
-    graphics::ResetViewControl();
-    graphics::ResetCursorState();
-    graphics::InitViewControl();
-    graphics::SetStartupViewSettings();
-    model::Project& project = model::TheProject();
-    kelmira::test_support::MakeCapacityProject(project);
-    model::GenerateLogs(project);
-    if (project.nLogs != model::kMaxLogs) {
-      std::fprintf(stderr, "capacity house: %d logs\n", project.nLogs);
-      std::abort();
-    }
-    model::TheOutputSettings() = model::OutputSettings{};
-    drawings::InstallHouseDrawing();
-    graphics::LoadStandardView(8);
-    graphics::ApplyViewMatrix();
-    graphics::FitView();
-    graphics::FitView();
+    kelmira::test_support::SetUpCapacityHouse();
     return true;
   }();
   (void)ready;

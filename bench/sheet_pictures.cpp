@@ -22,6 +22,7 @@
 #include "model/log_generation.h"
 #include "model/output_settings.h"
 #include "model/project.h"
+#include "support/capacity_house.h"
 #include "support/headless_screen.h"
 #include "support/log_test_projects.h"
 #include "ui/menu_layout.h"
@@ -35,16 +36,7 @@ constexpr int kHeight = 800;
 void SetUpHouse() {
   static const bool ready = [] {
     kelmira::test_support::StartHeadlessScreen(kWidth, kHeight);
-    ui::ResetMenuState();
-    ui::ComputeMenuLayout();
-    graphics::ResetGraphicsKernel();
-    graphics::ResetViewControl();
-    graphics::ResetCursorState();
-    graphics::InitViewControl();
-    graphics::SetStartupViewSettings();
-    model::Project& project = model::TheProject();
-    kelmira::test_support::MakeCapacityProject(project);
-    model::GenerateLogs(project);
+    kelmira::test_support::SetUpCapacityHouse();
     return true;
   }();
   benchmark::DoNotOptimize(ready);

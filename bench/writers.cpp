@@ -31,6 +31,7 @@
 #include "model/log_generation.h"
 #include "model/output_settings.h"
 #include "model/project.h"
+#include "support/capacity_house.h"
 #include "support/headless_screen.h"
 #include "support/log_test_projects.h"
 #include "ui/menu_layout.h"
@@ -44,22 +45,8 @@ namespace {
 void SetUpShadedHouse() {
   static const bool ready = [] {
     kelmira::test_support::StartHeadlessScreen(1920, 1080);
-    ui::ResetMenuState();
-    ui::ComputeMenuLayout();
-    graphics::ResetGraphicsKernel();
-    graphics::ResetViewControl();
-    graphics::ResetCursorState();
-    graphics::InitViewControl();
-    graphics::SetStartupViewSettings();
+    kelmira::test_support::SetUpCapacityHouse();
     graphics::KernelMessage = [](std::string_view) {};
-    model::Project& project = model::TheProject();
-    kelmira::test_support::MakeCapacityProject(project);
-    model::GenerateLogs(project);
-    if (project.nLogs != model::kMaxLogs) {
-      std::fprintf(stderr, "capacity house: %d logs\n", project.nLogs);
-      std::abort();
-    }
-    model::TheOutputSettings() = model::OutputSettings{};
     return true;
   }();
   (void)ready;

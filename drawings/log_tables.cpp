@@ -4,10 +4,12 @@
 #include <array>
 #include <string>
 
+#include "base/code_pages.h"
 #include "drawings/log_table_layout.h"
 #include "drawings/output_submenu.h"
 #include "drawings/sheet_print_presets.h"
 #include "drawings/sheet_scale.h"
+#include "drawings/sheet_scale_item.h"
 #include "drawings/sheet_state.h"
 #include "drawings/sheet_view.h"
 #include "drawings/writers/log_positions_file.h"
@@ -16,7 +18,6 @@
 #include "model/output_settings.h"
 #include "model/project.h"
 #include "model/startup.h"
-#include "base/code_pages.h"
 #include "ui/line_editor.h"
 #include "ui/menu_items.h"
 #include "ui/menu_state.h"
@@ -46,17 +47,7 @@ ui::MenuNext ChooseWall(unsigned char&) {
 }
 
 ui::MenuNext SetScale(unsigned char&) {
-  const float value = ui::GetMenuValue(2);
-  if (!(value > 0.0f)) {
-    ui::ShowMessageAndWait(
-        Text("Масштаб должен быть больше 0;The scale must be above 0;"
-             "Skala musi by~c wi~eksza od 0"));
-    return ui::MenuNext::kShowAgain;
-  }
-  model::TheOutputSettings().TableScale = value;
-  SheetScale() = value;
-  graphics::Redraw();
-  return ui::MenuNext::kShowAgain;
+  return SheetScaleItem(2, model::TheOutputSettings().TableScale);
 }
 
 ui::MenuNext Output(unsigned char& key) {

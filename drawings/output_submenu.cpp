@@ -7,6 +7,7 @@
 #include "base/code_pages.h"
 #include "drawings/export_menu.h"
 #include "drawings/print_items.h"
+#include "drawings/sheet_scale_item.h"
 #include "graphics/printer_state.h"
 #include "graphics/redraw.h"
 #include "ui/menu_items.h"
@@ -35,15 +36,7 @@ ui::MenuNext FileItem(unsigned char& key) {
 }
 
 ui::MenuNext ScaleItem(unsigned char&) {
-  static const std::string refused = base::ToCp866(
-      "Масштаб должен быть больше 0;The scale must be above 0;Skala musi by~c wi~eksza od 0");
-  const float scale = ui::GetMenuValue(3);
-  if (!(scale > 0.0f)) {
-    ui::ShowMessageAndWait(refused);
-    return ui::MenuNext::kShowAgain;
-  }
-  *editedScale = scale;
-  graphics::Redraw();
+  if (TakeTypedScale(3, *editedScale)) graphics::Redraw();
   return ui::MenuNext::kShowAgain;
 }
 

@@ -11,6 +11,7 @@
 #include "drawings/output_submenu.h"
 #include "drawings/sheet_print_presets.h"
 #include "drawings/sheet_scale.h"
+#include "drawings/sheet_scale_item.h"
 #include "drawings/sheet_state.h"
 #include "drawings/sheet_text.h"
 #include "drawings/sheet_view.h"
@@ -91,17 +92,7 @@ ui::MenuNext ChooseWallByNumber(unsigned char&) {
 }
 
 ui::MenuNext SetScale(unsigned char&) {
-  const float value = ui::GetMenuValue(2);
-  if (!(value > 0.0f)) {
-    ui::ShowMessageAndWait(
-        Text("Масштаб должен быть больше 0;The scale must be above 0;"
-             "Skala musi by~c wi~eksza od 0"));
-    return ui::MenuNext::kShowAgain;
-  }
-  model::TheOutputSettings().DevScale = value;
-  SheetScale() = value;
-  graphics::Redraw();
-  return ui::MenuNext::kShowAgain;
+  return SheetScaleItem(2, model::TheOutputSettings().DevScale);
 }
 
 ui::MenuNext Output(unsigned char& key) {

@@ -9,6 +9,7 @@
 #include "base/number_format.h"
 #include "graphics/pens.h"
 #include "graphics/print_dialog_texts.h"
+#include "graphics/print_dialog_values.h"
 #include "graphics/print_layout.h"
 #include "graphics/print_sheets.h"
 #include "graphics/printer_output.h"
@@ -26,33 +27,8 @@ namespace graphics {
 
 namespace {
 
-// The values the running dialog edits; its rows reach them here.
-struct DialogValues {
-  float x1 = 0.0f;
-  float y1 = 0.0f;
-  float x2 = 0.0f;
-  float y2 = 0.0f;
-  float* scale = nullptr;
-  float* shiftX = nullptr;
-  float* shiftY = nullptr;
-};
-DialogValues dialog;
-
-void Setup() {
-  PrintSetup(dialog.x1, dialog.y1, dialog.x2, dialog.y2, *dialog.scale, *dialog.shiftX,
-             *dialog.shiftY);
-}
-
 void PrintableAreaAsSheet() { ThePrinterState().SheetSize = {PrintableWidth(), PrintableLength()}; }
 
-float Dpi() { return ThePrinterState().dpiX; }
-float SizeX() { return (dialog.x2 - dialog.x1) * *dialog.scale; }
-float SizeY() { return (dialog.y2 - dialog.y1) * *dialog.scale; }
-float Scale() { return *dialog.scale; }
-float ShiftX() { return *dialog.shiftX; }
-float ShiftY() { return *dialog.shiftY; }
-float SheetsX() { return static_cast<float>(ThePrinterState().sheetsX); }
-float SheetsY() { return static_cast<float>(ThePrinterState().sheetsY); }
 float Total() { return static_cast<float>(ThePrinterState().total); }
 
 void FillOrientation(int index) {
@@ -60,7 +36,7 @@ void FillOrientation(int index) {
 }
 
 ui::MenuNext SetScale(float scale) {
-  if (AcceptScale(scale)) *dialog.scale = scale;
+  if (AcceptScale(scale)) *ThePrintDialog().scale = scale;
   Redraw();
   return ui::MenuNext::kShowAgain;
 }
@@ -75,23 +51,23 @@ ui::MenuNext SetSize(float size, float from, float to) {
 }
 
 ui::MenuNext EditSizeX(unsigned char&) {
-  return SetSize(ui::GetMenuValue(1), dialog.x1, dialog.x2);
+  return SetSize(ui::GetMenuValue(1), ThePrintDialog().x1, ThePrintDialog().x2);
 }
 
 ui::MenuNext EditSizeY(unsigned char&) {
-  return SetSize(ui::GetMenuValue(2), dialog.y1, dialog.y2);
+  return SetSize(ui::GetMenuValue(2), ThePrintDialog().y1, ThePrintDialog().y2);
 }
 
 ui::MenuNext EditScale(unsigned char&) { return SetScale(ui::GetMenuValue(3)); }
 
 ui::MenuNext EditShiftX(unsigned char&) {
-  *dialog.shiftX = ui::GetMenuValue(4);
+  *ThePrintDialog().shiftX = ui::GetMenuValue(4);
   Redraw();
   return ui::MenuNext::kShowAgain;
 }
 
 ui::MenuNext EditShiftY(unsigned char&) {
-  *dialog.shiftY = ui::GetMenuValue(5);
+  *ThePrintDialog().shiftY = ui::GetMenuValue(5);
   Redraw();
   return ui::MenuNext::kShowAgain;
 }
@@ -106,8 +82,8 @@ ui::MenuNext TurnPicture(unsigned char&) {
 // A sheet side asked with the printable side as its maximum, and held to it.
 void EditSheetSide(const char* question, float& side, float printable) {
   int status = 0;
-  ui::EditValue(SheetSizeQuestion(base::ToCp866(question), base::FormatNumber(printable, 6, 2)), side,
-                status);
+  ui::EditValue(SheetSizeQuestion(base::ToCp866(question), base::FormatNumber(printable, 6, 2)),
+                side, status);
   side = std::min(side, printable);
   Redraw();
 }
@@ -125,7 +101,7 @@ ui::MenuNext EditSheetLength(unsigned char&) {
 }
 
 ui::MenuNext Print(unsigned char&) {
-  Setup();
+  DialogPrintSetup();
   PrinterQuery();
   // Without a printer the dialog's next pass says so.
   if (!PrinterAnswered()) return ui::MenuNext::kShowAgain;
@@ -133,8 +109,8 @@ ui::MenuNext Print(unsigned char&) {
   int status = 0;
   PenThicknessDialog(status);
   if (status >= 0) {
-    PrintSheets(dialog.x1, dialog.y1, dialog.x2, dialog.y2, *dialog.scale, *dialog.shiftX,
-                *dialog.shiftY);
+    const PrintDialogValues& d = ThePrintDialog();
+    PrintSheets(d.x1, d.y1, d.x2, d.y2, *d.scale, *d.shiftX, *d.shiftY);
   }
   return ui::MenuNext::kLeave;
 }
@@ -142,7 +118,7 @@ ui::MenuNext Print(unsigned char&) {
 const ui::MenuTitle& Title() {
   static const ui::MenuTitle title{
       .text = base::ToCp866(" Вывод на принтер. 0-показать рамку.  DPI=;Printer. DPI="),
-      .number = Dpi,
+      .number = DialogDpi,
       .width = 3};
   return title;
 }
@@ -153,46 +129,46 @@ const std::array<ui::MenuRow, 10>& Rows() {
       {.key = '1',
        .text = base::ToCp866("Размер по X;X dimension"),
        .action = EditSizeX,
-       .number = SizeX,
+       .number = DialogSizeX,
        .width = 4,
        .decimals = 1,
        .editable = true},
       {.key = '2',
        .text = base::ToCp866("Размер по Y;Y dimension"),
        .action = EditSizeY,
-       .number = SizeY,
+       .number = DialogSizeY,
        .width = 4,
        .decimals = 1,
        .editable = true},
       {.key = '3',
        .text = base::ToCp866("Масштаб;Scale"),
        .action = EditScale,
-       .number = Scale,
+       .number = DialogScale,
        .width = 4,
        .decimals = 3,
        .editable = true},
       {.key = '4',
        .text = base::ToCp866("Смещение по ширине принтера вправо ;X shift"),
        .action = EditShiftX,
-       .number = ShiftX,
+       .number = DialogShiftX,
        .width = 4,
        .editable = true},
       {.key = '5',
        .text = base::ToCp866("Смещение по длине листа вниз       ;Y shift"),
        .action = EditShiftY,
-       .number = ShiftY,
+       .number = DialogShiftY,
        .width = 4,
        .editable = true},
       {.key = '6', .action = TurnPicture, .fill = FillOrientation},
       {.key = '7',
        .text = base::ToCp866("Листов по X;Sheets in X"),
        .action = EditSheetWidth,
-       .number = SheetsX,
+       .number = DialogSheetsX,
        .width = 6},
       {.key = '8',
        .text = base::ToCp866("Листов по Y;Sheets in Y"),
        .action = EditSheetLength,
-       .number = SheetsY,
+       .number = DialogSheetsY,
        .width = 6},
       {.key = '9',
        .text = base::ToCp866("Выводить;Output"),
@@ -219,15 +195,14 @@ void QueryPrinter(bool tell) {
 
 void PrinterDialog(float& x1, float& y1, float& x2, float& y2, float& scale, float& shiftX,
                    float& shiftY, unsigned char& key) {
-  const DialogValues outer = dialog;
-  dialog = {x1, y1, x2, y2, &scale, &shiftX, &shiftY};
+  const ScopedPrintDialog running({x1, y1, x2, y2, &scale, &shiftX, &shiftY});
   PrinterState& s = ThePrinterState();
-  Setup();
+  DialogPrintSetup();
   QueryPrinter(false);
   PrintableAreaAsSheet();
   for (;;) {
     TheDrawingSettings().fillMode = 0;
-    Setup();
+    DialogPrintSetup();
     QueryPrinter(true);
     s.SheetSize.width = std::min(s.SheetSize.width, PrintableWidth());
     s.SheetSize.length = std::min(s.SheetSize.length, PrintableLength());
@@ -238,7 +213,6 @@ void PrinterDialog(float& x1, float& y1, float& x2, float& y2, float& scale, flo
     if (row == nullptr) break;
     if (row->action != nullptr && row->action(key) == ui::MenuNext::kLeave) break;
   }
-  dialog = outer;
 }
 
 void PrintCommand(unsigned char& key) {

@@ -8,6 +8,7 @@
 #include "base/number_format.h"
 #include "graphics/pens.h"
 #include "graphics/print_dialog_texts.h"
+#include "graphics/print_dialog_values.h"
 #include "graphics/print_layout.h"
 #include "graphics/print_sheets.h"
 #include "graphics/printer_output.h"
@@ -24,26 +25,6 @@ namespace graphics {
 
 namespace {
 
-struct DialogValues {
-  float x1 = 0.0f;
-  float y1 = 0.0f;
-  float x2 = 0.0f;
-  float y2 = 0.0f;
-  float* scale = nullptr;
-  float* shiftX = nullptr;
-  float* shiftY = nullptr;
-};
-DialogValues dialog;
-
-float Dpi() { return ThePrinterState().dpiX; }
-float SizeX() { return (dialog.x2 - dialog.x1) * *dialog.scale; }
-float SizeY() { return (dialog.y2 - dialog.y1) * *dialog.scale; }
-float Scale() { return *dialog.scale; }
-float ShiftX() { return *dialog.shiftX; }
-float ShiftY() { return *dialog.shiftY; }
-float SheetsX() { return static_cast<float>(ThePrinterState().sheetsX); }
-float SheetsY() { return static_cast<float>(ThePrinterState().sheetsY); }
-
 void FillOrientation(int index) {
   static const std::string alongWidth = base::ToCp866(
       "Ось X - по ширине принтера;Axis X to printer width;O~s X - na szeroko~s~c drukarki");
@@ -55,41 +36,41 @@ void FillOrientation(int index) {
 // v := the size at the current scale, asked; the scale follows it unless the
 // picture has no extent that way.
 void EditSize(const char* question, float from, float to) {
-  float size = (to - from) * *dialog.scale;
+  float size = (to - from) * *ThePrintDialog().scale;
   int status = 0;
   ui::EditValue(base::ToCp866(question), size, status);
-  if (from != to && AcceptScale(size / (to - from))) *dialog.scale = size / (to - from);
+  if (from != to && AcceptScale(size / (to - from))) *ThePrintDialog().scale = size / (to - from);
 }
 
 ui::MenuNext EditSizeX(unsigned char&) {
-  EditSize("Размер по X;X dimension;Wymiar po X", dialog.x1, dialog.x2);
+  EditSize("Размер по X;X dimension;Wymiar po X", ThePrintDialog().x1, ThePrintDialog().x2);
   return ui::MenuNext::kShowAgain;
 }
 
 ui::MenuNext EditSizeY(unsigned char&) {
-  EditSize("Размер по Y;Y dimension;Wymiar po Y", dialog.y1, dialog.y2);
+  EditSize("Размер по Y;Y dimension;Wymiar po Y", ThePrintDialog().y1, ThePrintDialog().y2);
   return ui::MenuNext::kShowAgain;
 }
 
 ui::MenuNext EditScale(unsigned char&) {
-  float scale = *dialog.scale;
+  float scale = *ThePrintDialog().scale;
   int status = 0;
   ui::EditValue(base::ToCp866("Масштаб;Scale;Skala"), scale, status);
-  if (AcceptScale(scale)) *dialog.scale = scale;
+  if (AcceptScale(scale)) *ThePrintDialog().scale = scale;
   return ui::MenuNext::kShowAgain;
 }
 
 ui::MenuNext EditShiftX(unsigned char&) {
   int status = 0;
   ui::EditValue(base::ToCp866("Смещение по X, мм, = ;X shift, mm, = ;Przesuni~ecie w X = "),
-                *dialog.shiftX, status);
+                *ThePrintDialog().shiftX, status);
   return ui::MenuNext::kShowAgain;
 }
 
 ui::MenuNext EditShiftY(unsigned char&) {
   int status = 0;
   ui::EditValue(base::ToCp866("Смещение по Y, мм, = ;Y shift, mm, = ;Przesuni~ecie w Y = "),
-                *dialog.shiftY, status);
+                *ThePrintDialog().shiftY, status);
   return ui::MenuNext::kShowAgain;
 }
 
@@ -103,8 +84,8 @@ ui::MenuNext TurnPicture(unsigned char&) {
 // is taken (the sheet commands print on sheets of their own size).
 void EditSheetSide(const char* question, float& side, float printable) {
   int status = 0;
-  ui::EditValue(SheetSizeQuestion(base::ToCp866(question), base::FormatNumber(printable, 6, 1)), side,
-                status);
+  ui::EditValue(SheetSizeQuestion(base::ToCp866(question), base::FormatNumber(printable, 6, 1)),
+                side, status);
 }
 
 ui::MenuNext EditSheetWidth(unsigned char&) {
@@ -129,8 +110,7 @@ ui::MenuNext Print(unsigned char&) {
   TheDrawingSettings().strokeSpacing = kMillimetresPerInch / ThePrinterState().dpiX;
   int status = 0;
   PenThicknessDialog(status);
-  PrintSetup(dialog.x1, dialog.y1, dialog.x2, dialog.y2, *dialog.scale, *dialog.shiftX,
-             *dialog.shiftY);
+  DialogPrintSetup();
   PrintEverySheet(false);
   return ui::MenuNext::kLeave;
 }
@@ -138,9 +118,9 @@ ui::MenuNext Print(unsigned char&) {
 const ui::MenuTitle& Title() {
   static const ui::MenuTitle title{
       .text = base::ToCp866(" Вывод чертежа на принтер. Разрешение принтера;"
-                          " Print the drawing. Printer resolution;"
-                          " Wy~slij rysunek do drukarki. Pozwolenie drukowania"),
-      .number = Dpi};
+                            " Print the drawing. Printer resolution;"
+                            " Wy~slij rysunek do drukarki. Pozwolenie drukowania"),
+      .number = DialogDpi};
   return title;
 }
 
@@ -149,36 +129,36 @@ const std::array<ui::MenuRow, 9>& Rows() {
       {.key = '1',
        .text = base::ToCp866("Размер по X;X dimension;Wymiar szeroko~sci - X"),
        .action = EditSizeX,
-       .number = SizeX,
+       .number = DialogSizeX,
        .decimals = 1},
       {.key = '2',
        .text = base::ToCp866("Размер по Y;Y dimension;Wymiar d~lugo~sci - Y"),
        .action = EditSizeY,
-       .number = SizeY,
+       .number = DialogSizeY,
        .decimals = 1},
       {.key = '3',
        .text = base::ToCp866("Масштаб;Scale;Skala"),
        .action = EditScale,
-       .number = Scale,
+       .number = DialogScale,
        .decimals = 3},
       {.key = '4',
        .text = base::ToCp866("Смещение по X;X shift;Przesuni~ecie w X"),
        .action = EditShiftX,
-       .number = ShiftX},
+       .number = DialogShiftX},
       {.key = '5',
        .text = base::ToCp866("Смещение по Y;Y shift;Przesuni~ecie w Y"),
        .action = EditShiftY,
-       .number = ShiftY},
+       .number = DialogShiftY},
       {.key = '6', .action = TurnPicture, .fill = FillOrientation},
       {.key = '7',
        .text = base::ToCp866("Листов по X;Sheets in X;Stron na d~lugo~s~c X:"),
        .action = EditSheetWidth,
-       .number = SheetsX,
+       .number = DialogSheetsX,
        .width = 6},
       {.key = '8',
        .text = base::ToCp866("Листов по Y;Sheets in Y;Stron na szeroko~s~c Y:"),
        .action = EditSheetLength,
-       .number = SheetsY,
+       .number = DialogSheetsY,
        .width = 6},
       {.key = '9', .text = base::ToCp866("Выводить;Output;Wysy~laj"), .action = Print},
   }};
@@ -189,8 +169,7 @@ const std::array<ui::MenuRow, 9>& Rows() {
 
 void SheetPrinterDialog(float& x1, float& y1, float& x2, float& y2, float& scale, float& shiftX,
                         float& shiftY) {
-  const DialogValues outer = dialog;
-  dialog = {x1, y1, x2, y2, &scale, &shiftX, &shiftY};
+  const ScopedPrintDialog running({x1, y1, x2, y2, &scale, &shiftX, &shiftY});
   for (;;) {
     PrintSetup(x1, y1, x2, y2, scale, shiftX, shiftY);
     PrinterQuery();
@@ -200,7 +179,6 @@ void SheetPrinterDialog(float& x1, float& y1, float& x2, float& y2, float& scale
     const ui::MenuRow* row = ui::FindMenuRow(Rows(), key);
     if (row == nullptr || row->action(key) == ui::MenuNext::kLeave) break;
   }
-  dialog = outer;
 }
 
 void SheetPrintCommand() {

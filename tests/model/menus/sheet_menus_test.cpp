@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/code_pages.h"
+#include "base/language.h"
 #include "drawings/cutting_plan.h"
 #include "drawings/log_tables.h"
 #include "drawings/print_items.h"
@@ -24,8 +26,6 @@
 #include "model/startup.h"
 #include "support/temp_directory.h"
 #include "tests/graphics/recording_printer.h"
-#include "base/code_pages.h"
-#include "base/language.h"
 #include "ui/menu_state.h"
 
 namespace {
@@ -153,6 +153,40 @@ TEST_F(SheetMenus, UnwritableLogPositionFileIsReported) {
   EXPECT_EQ(PanelLine(0), "Plik nie zosta~l zapisany:");
   EXPECT_NE(ui::TheMenuState().panelLines[1].find("missing/DOMEK.TBB"), std::string::npos);
   EXPECT_EQ(dir.Listing(), "");
+}
+
+// Item 2 of the tables and the developments: a scale of 0 is refused with a
+// message and changes nothing; 0.5 becomes the command's scale.
+TEST_F(SheetMenus, SheetScaleItemsRefuseZero) {
+  using Command = void (*)(unsigned char&);
+  struct Case {
+    const char* name;
+    Command command;
+    float& setting;
+  };
+  model::OutputSettings& settings = model::TheOutputSettings();
+  const Case cases[] = {
+      {"log tables", drawings::LogTablesCommand, settings.TableScale},
+      {"wall developments", drawings::WallDevelopmentsCommand, settings.DevScale},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The developments fit their scale on entry: the value an entry leaves.
+    Keys("{Esc}");
+    unsigned char key = 0;
+    c.command(key);
+    const float before = c.setting;
+    ASSERT_NE(before, 0.5f);
+    Keys("20{Enter} {Esc}");
+    c.command(key);
+    EXPECT_TRUE(AllKeysRead());
+    EXPECT_EQ(PanelLine(0), "Skala musi by~c wi~eksza od 0");
+    EXPECT_EQ(c.setting, before);
+    Keys("20.5{Enter}{Esc}");
+    c.command(key);
+    EXPECT_TRUE(AllKeysRead());
+    EXPECT_EQ(c.setting, 0.5f);
+  }
 }
 
 // The printer as the output submenu's print item finds it.
