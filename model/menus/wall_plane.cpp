@@ -159,4 +159,6 @@ void MoveCursorOrigin(float x, float y, float z) {
   w.depth = static_cast<float>(graphics::Dot(graphics::ToVec3(w.origin), w.e3));
 }
 
+void ForgetWallPlanes() { Planes() = PlaneStack{}; }
+
 }  // namespace model

@@ -33,4 +33,8 @@ const WallPlaneFrame& CurrentWallPlane();
 // the plane; the frame that offsets are measured from stays.
 void MoveCursorOrigin(float x, float y, float z);
 
+// Forgets every plane entered without restoring anything (a fresh start of
+// the program's state, as the tests begin).
+void ForgetWallPlanes();
+
 }  // namespace model

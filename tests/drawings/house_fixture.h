@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program_reset.h"
 #include "base/axis_letters.h"
 #include "base/language.h"
 #include "drawings/house_drawing.h"
@@ -75,19 +76,12 @@ class HouseScreen : public testing::Test {
   void SetUp() override { SetUpScreen(800, 600); }
 
   void SetUpScreen(int width, int height) {
-    savedLanguage_ = base::Language();
-    savedLetters_ = base::AxisLetters();
-    base::Language() = base::kRussian;
+    app::ResetProgramState();
     StartHeadlessScreen(width, height);
     platform::Ops().CloseDevice = KeyScriptUsedUp;
-    ui::ResetMenuState();
     ui::ComputeMenuLayout();
-    ResetKernel();
     graphics::InitViewControl();
     graphics::SetStartupViewSettings();
-    drawings::ResetHouseSettings();
-    model::ResetProject();
-    model::TheOutputSettings() = model::OutputSettings{};
     model::NewProject(model::TheProject());
     drawings::InstallHouseDrawing();
     graphics::DrawWindowFrame();
@@ -97,14 +91,7 @@ class HouseScreen : public testing::Test {
   }
 
   void TearDown() override {
-    ResetKernel();
-    ui::ResetMenuState();
-    platform::ResetInputState();
-    drawings::ResetHouseSettings();
-    model::ResetProject();
-    model::TheOutputSettings() = model::OutputSettings{};
-    base::Language() = savedLanguage_;
-    base::AxisLetters() = savedLetters_;
+    app::ResetProgramState();
     outputs.clear();
     afterOutput = nullptr;
   }
@@ -135,21 +122,9 @@ class HouseScreen : public testing::Test {
     graphics::FitView();
   }
 
-  static void Keys(std::string_view script) {
-    QueueKeyScript(script);
-  }
+  static void Keys(std::string_view script) { QueueKeyScript(script); }
 
   static bool AllKeysRead() { return KeyScriptRead(); }
-
- private:
-  static void ResetKernel() {
-    graphics::ResetGraphicsKernel();
-    graphics::ResetViewControl();
-    graphics::ResetCursorState();
-  }
-
-  int savedLanguage_ = base::kRussian;
-  std::string savedLetters_;
 };
 
 }  // namespace kelmira::test_support

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program_reset.h"
 #include "base/code_pages.h"
 #include "graphics/device_output.h"
 #include "graphics/graphics_kernel.h"
@@ -47,28 +48,25 @@ class KernelTest : public testing::Test {
   static inline std::vector<std::string> messages;
   static inline std::vector<Plot> plots;
 
-  static void CollectMessage(std::string_view cp866) { messages.push_back(base::Cp866ToUtf8(cp866)); }
+  static void CollectMessage(std::string_view cp866) {
+    messages.push_back(base::Cp866ToUtf8(cp866));
+  }
   static void RecordPlot(float x, float y, int pen) { plots.push_back({x, y, pen}); }
 
  protected:
   void SetUp() override {
+    app::ResetProgramState();
     StartHeadlessScreen(kWidth, kHeight);
     platform::Ops().CloseDevice = KeyScriptUsedUp;
-    graphics::ResetGraphicsKernel();
     graphics::KernelMessage = CollectMessage;
     messages.clear();
     plots.clear();
   }
 
-  void TearDown() override {
-    graphics::ResetGraphicsKernel();
-    platform::ResetInputState();
-  }
+  void TearDown() override { app::ResetProgramState(); }
 
   // Queues a key script (the --keys format).
-  static void Keys(std::string_view script) {
-    QueueKeyScript(script);
-  }
+  static void Keys(std::string_view script) { QueueKeyScript(script); }
   static bool AllKeysRead() { return KeyScriptRead(); }
 
   static graphics::ViewState& View() { return graphics::TheViewState(); }

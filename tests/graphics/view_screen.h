@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program_reset.h"
 #include "base/language.h"
 #include "graphics/cursor_input.h"
 #include "graphics/display_list.h"
@@ -67,30 +68,21 @@ class ViewScreen : public testing::Test {
 
  protected:
   void SetUp() override {
-    savedLanguage_ = base::Language();
+    app::ResetProgramState();
     base::Language() = base::kEnglish;
     StartHeadlessScreen(kWidth, kHeight);
     platform::Ops().CloseDevice = KeyScriptUsedUp;
-    ui::ResetMenuState();
     ui::ComputeMenuLayout();
-    ResetAll();
     graphics::InitViewControl();
     graphics::WID_RIS = TestPicture;
     graphics::DrawWindowFrame();
     pictures = 0;
   }
 
-  void TearDown() override {
-    ResetAll();
-    ui::ResetMenuState();
-    platform::ResetInputState();
-    base::Language() = savedLanguage_;
-  }
+  void TearDown() override { app::ResetProgramState(); }
 
   // Queues a key script (the --keys format) for the code under test.
-  static void Keys(std::string_view script) {
-    QueueKeyScript(script);
-  }
+  static void Keys(std::string_view script) { QueueKeyScript(script); }
 
   static bool AllKeysRead() { return KeyScriptRead(); }
 
@@ -130,13 +122,6 @@ class ViewScreen : public testing::Test {
   }
 
  private:
-  static void ResetAll() {
-    graphics::ResetGraphicsKernel();
-    graphics::ResetViewControl();
-    graphics::ResetCursorState();
-  }
-
-  int savedLanguage_ = base::kRussian;
 };
 
 }  // namespace kelmira::test_support

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/program_reset.h"
 #include "base/language.h"
 #include "support/headless_screen.h"
 #include "support/scripted_keys.h"
@@ -28,25 +29,18 @@ namespace kelmira::test_support {
 
 class HeadlessPanel : public testing::Test {
  protected:
-  void TearDown() override {
-    ui::ResetMenuState();
-    base::Language() = savedLanguage_;
-    platform::ResetInputState();
-  }
+  void TearDown() override { app::ResetProgramState(); }
 
   void StartScreen(int width, int height, int language = base::kEnglish) {
-    savedLanguage_ = base::Language();
+    app::ResetProgramState();
     base::Language() = language;
     StartHeadlessScreen(width, height);
     platform::Ops().CloseDevice = KeyScriptUsedUp;
-    ui::ResetMenuState();
     ui::ComputeMenuLayout();
   }
 
   // Queues a key script (the --keys format) to be read by the code under test.
-  void Keys(std::string_view script) {
-    QueueKeyScript(script);
-  }
+  void Keys(std::string_view script) { QueueKeyScript(script); }
 
   // True when every queued key has been read.
   static bool AllKeysRead() { return KeyScriptRead(); }
@@ -67,7 +61,6 @@ class HeadlessPanel : public testing::Test {
   }
 
  private:
-  int savedLanguage_ = base::kRussian;
 };
 
 }  // namespace kelmira::test_support

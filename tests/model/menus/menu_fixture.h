@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "drawings/wall_developments.h"
-#include "model/menus/sheet_point_pick.h"
 #include "base/code_pages.h"
 #include "drawings/cutting_plan.h"
+#include "drawings/wall_developments.h"
 #include "graphics/graphics_kernel.h"
 #include "graphics/view_hooks.h"
+#include "model/menus/sheet_point_pick.h"
 #include "model/startup.h"
 #include "ui/headless_panel.h"
 #include "ui/menu_keys.h"
@@ -48,26 +48,18 @@ class MenuTest : public HeadlessPanel {
  protected:
   void SetUp() override {
     StartScreen(1024, 768, base::kPolish);
-    graphics::ResetGraphicsKernel();
     graphics::WID_RIS = CountPicture;
     graphics::KernelMessage = CollectMessage;
     ui::SetMenuKeyReader(RecordingReader);
     model::BindDrawingPickers();
     model::StartModules(std::nullopt);
     model::BuildStartProject();
-    drawings::BlankCount() = 0;
     shownMenus.clear();
     kernelMessages.clear();
     pictures = 0;
   }
 
-  void TearDown() override {
-    ui::SetMenuKeyReader(nullptr);
-    drawings::PickSheetPoint = drawings::PickSheetPointWithCursor;
-    graphics::ResetGraphicsKernel();
-    model::TheProgramState() = model::ProgramState{};
-    HeadlessPanel::TearDown();
-  }
+  // HeadlessPanel's tear-down resets the whole program state.
 };
 
 // Titles of the menus as the tests expect them, in Polish.
