@@ -8,10 +8,10 @@
 
 #include "app/interactive_session.h"
 #include "app/project_startup.h"
-#include "model/log_export.h"
-#include "model/project.h"
 #include "base/code_pages.h"
 #include "base/message_text.h"
+#include "model/log_export.h"
+#include "model/project.h"
 
 namespace app {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "model/project.h"
-#include "model/project_file_writer.h"
 #include "base/code_pages.h"
 #include "base/message_text.h"
+#include "model/project.h"
+#include "model/project_file_writer.h"
 
 namespace app {
 

@@ -18,11 +18,14 @@ constexpr std::array<char32_t, 128> kUpperHalf = [] {
       0x39D, 0x39E, 0x39F, 0x3A0, 0x3A1, 0x3A3, 0x3A4, 0x3A5, 0x3A6, 0x3A7, 0x3A8, 0x3A9,
       0x3B1, 0x3B2, 0x3B3, 0x3B4, 0x3B5, 0x3B6, 0x3B7, 0x3B8, 0x3B9, 0x3BA, 0x3BB, 0x3BC,
       0x3BD, 0x3BE, 0x3BF, 0x3C0, 0x3C1, 0x3C3, 0x3C4, 0x3C5, 0x3C6, 0x3C7, 0x3C8, 0x3C9};
-  for (int i = 0; i < 48; ++i) table[static_cast<std::size_t>(48 + i)] = greek[static_cast<std::size_t>(i)];
+  for (int i = 0; i < 48; ++i)
+    table[static_cast<std::size_t>(48 + i)] = greek[static_cast<std::size_t>(i)];
   for (int i = 0; i < 16; ++i) table[static_cast<std::size_t>(96 + i)] = 0x440 + i;  // р … я
-  constexpr std::array<char32_t, 16> tail = {0x401, 0x451, 0x404, 0x454, 0x407, 0x457, 0x40E, 0x45E,
-                                             0xB0,  0x2219, 0xB7, 0x221A, 0x2116, 0xA4,  0x25A0, 0xA0};
-  for (int i = 0; i < 16; ++i) table[static_cast<std::size_t>(112 + i)] = tail[static_cast<std::size_t>(i)];
+  constexpr std::array<char32_t, 16> tail = {0x401,  0x451, 0x404,  0x454,  0x407, 0x457,
+                                             0x40E,  0x45E, 0xB0,   0x2219, 0xB7,  0x221A,
+                                             0x2116, 0xA4,  0x25A0, 0xA0};
+  for (int i = 0; i < 16; ++i)
+    table[static_cast<std::size_t>(112 + i)] = tail[static_cast<std::size_t>(i)];
   return table;
 }();
 

@@ -255,8 +255,9 @@ bool ReplacingFile::Open(const std::string& path, std::string& error) {
 
 bool ReplacingFile::Commit(std::string& error) {
   if (stream_ == nullptr) {
-    error = base::MessageText::Say("Файл не открыт", "The file is not open", "Plik nie jest otwarty")
-                .Trilingual();
+    error =
+        base::MessageText::Say("Файл не открыт", "The file is not open", "Plik nie jest otwarty")
+            .Trilingual();
     return false;
   }
   const auto fail = [&](std::string why) {
@@ -267,7 +268,8 @@ bool ReplacingFile::Commit(std::string& error) {
   // A failed write sets the stream's error flag; errno may since have changed.
   if (std::fflush(stream_) != 0) return fail(ErrnoText());
   if (std::ferror(stream_) != 0) {
-    return fail(base::MessageText::Say("Ошибка записи", "Write error", "B~l~ad zapisu").Trilingual());
+    return fail(
+        base::MessageText::Say("Ошибка записи", "Write error", "B~l~ad zapisu").Trilingual());
   }
   const int fd = ::fileno(stream_);
   struct stat old {};

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "support/headless_screen.h"
 #include "graphics/device_output.h"
 #include "graphics/display_list.h"
 #include "graphics/graphics_kernel.h"
@@ -14,6 +13,7 @@
 #include "graphics/pens.h"
 #include "graphics/view_state.h"
 #include "graphics/window_layout.h"
+#include "support/headless_screen.h"
 #include "ui/platform/headless_backend.h"
 #include "ui/platform/input_state.h"
 #include "ui/platform/raster_device.h"

@@ -4,7 +4,6 @@
 // frame and presenting a full frame.
 #include <benchmark/benchmark.h>
 
-
 #include <cstdlib>
 #include <string>
 
@@ -13,7 +12,6 @@
 #include "ui/platform/raster_state.h"
 #include "ui/platform/sdl_backend.h"
 #include "ui/platform/window.h"
-
 
 namespace {
 

@@ -14,9 +14,10 @@ namespace {
 void BM_WorldToPixel(benchmark::State& state) {
   graphics::ViewState& v = graphics::TheViewState();
   const double a = 0.7, b = 1.1;
-  v.projection = {graphics::Vec3{std::cos(a), std::sin(a) * std::cos(b), std::sin(a) * std::sin(b)},
-                  graphics::Vec3{-std::sin(a), std::cos(a) * std::cos(b), std::cos(a) * std::sin(b)},
-                  graphics::Vec3{0.0, -std::sin(b), std::cos(b)}};
+  v.projection = {
+      graphics::Vec3{std::cos(a), std::sin(a) * std::cos(b), std::sin(a) * std::sin(b)},
+      graphics::Vec3{-std::sin(a), std::cos(a) * std::cos(b), std::cos(a) * std::sin(b)},
+      graphics::Vec3{0.0, -std::sin(b), std::cos(b)}};
   v.scaleX = v.scaleY = 9.3f;
   v.scaleZ = v.scaleX / 8.0f;
   v.centreX = 5100.0f;

@@ -1,6 +1,5 @@
 // Costs of the view-control drawing that runs on every key: the grid, the
 // cursor's exclusive-or shape, and the nearest-element search of picking.
-#include "support/headless_screen.h"
 #include "graphics/view_control.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +13,7 @@
 #include "graphics/view_state.h"
 #include "graphics/window_frame.h"
 #include "graphics/window_layout.h"
+#include "support/headless_screen.h"
 #include "ui/menu_layout.h"
 #include "ui/menu_state.h"
 #include "ui/platform/headless_backend.h"

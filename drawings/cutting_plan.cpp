@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "base/code_pages.h"
+#include "base/language.h"
 #include "drawings/cutting_plan_drawing.h"
 #include "drawings/output_submenu.h"
 #include "drawings/sheet_print_presets.h"
@@ -14,8 +16,6 @@
 #include "graphics/view_state.h"
 #include "model/output_settings.h"
 #include "model/project.h"
-#include "base/code_pages.h"
-#include "base/language.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/code_pages.h"
+#include "base/language.h"
+#include "base/number_format.h"
 #include "drawings/cut_angle_labels.h"
 #include "drawings/log_caption.h"
 #include "drawings/log_elevation.h"
@@ -14,9 +17,6 @@
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
 #include "graphics/window_frame.h"
-#include "base/code_pages.h"
-#include "base/language.h"
-#include "base/number_format.h"
 
 namespace drawings {
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "base/code_pages.h"
 #include "drawings/writers/log_positions_file.h"
 #include "drawings/writers/log_stroke_file.h"
 #include "drawings/writers/output_file.h"
 #include "graphics/redraw.h"
 #include "model/project.h"
 #include "model/startup.h"
-#include "base/code_pages.h"
 #include "ui/line_editor.h"
 #include "ui/menu_state.h"
 
@@ -29,7 +29,8 @@ void LogStrokeFileCommand() {
   if (name.empty()) return;
   const std::string cp866Name = name + ".UGF";
   std::string error;
-  if (WriteOutputFile(base::Cp866ToUtf8(cp866Name), WriteLogStrokeFile, error) != model::Status::Ok) {
+  if (WriteOutputFile(base::Cp866ToUtf8(cp866Name), WriteLogStrokeFile, error) !=
+      model::Status::Ok) {
     ReportOutputFailure(cp866Name, error);
   }
   graphics::Redraw();

@@ -26,7 +26,8 @@ WallLabels WallLabel(const model::Project& project, int w) {
   }
   if (wall.xFrom == wall.xTo) {
     const std::string number = Number(wall.xFrom);
-    return {number, "[" + number + base::AxisLetter(wall.yFrom) + "-" + base::AxisLetter(wall.yTo) + "]"};
+    return {number,
+            "[" + number + base::AxisLetter(wall.yFrom) + "-" + base::AxisLetter(wall.yTo) + "]"};
   }
   const std::string start = base::AxisLetter(wall.yFrom) + Number(wall.xFrom);
   return {start, "[" + start + "-" + base::AxisLetter(wall.yTo) + Number(wall.xTo) + "]"};

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number_format.h"
 #include "drawings/cut_angle_labels.h"
 #include "drawings/labels.h"
 #include "drawings/log_caption.h"
@@ -13,7 +14,6 @@
 #include "graphics/display_list.h"
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
-#include "base/number_format.h"
 
 namespace drawings {
 

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "base/code_pages.h"
+#include "base/language.h"
+#include "base/number_format.h"
 #include "drawings/labels.h"
 #include "drawings/log_row.h"
 #include "drawings/material_totals.h"
@@ -13,9 +16,6 @@
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
 #include "graphics/window_frame.h"
-#include "base/code_pages.h"
-#include "base/language.h"
-#include "base/number_format.h"
 
 namespace drawings {
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "drawings/sheet_text.h"
 #include "base/code_pages.h"
 #include "base/language.h"
 #include "base/number_format.h"
+#include "drawings/sheet_text.h"
 
 namespace drawings {
 
@@ -54,8 +54,9 @@ std::string TotalsLine(bool beams, const GroupTotals& totals, const MaterialVolu
     case base::kEnglish:
       return "Logs " + count + "pcs " + L + "m    Squared " + Vs + "m3    Round " + Vr + "m3";
     default:
-      return base::ToCp866("Бревен ") + count + base::ToCp866("шт. ") + L + base::ToCp866("м.    Брус ") +
-             Vs + base::ToCp866("куб.м.    Круг ") + Vr + base::ToCp866("куб.м");
+      return base::ToCp866("Бревен ") + count + base::ToCp866("шт. ") + L +
+             base::ToCp866("м.    Брус ") + Vs + base::ToCp866("куб.м.    Круг ") + Vr +
+             base::ToCp866("куб.м");
   }
 }
 

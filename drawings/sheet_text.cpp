@@ -1,9 +1,9 @@
 // Sheet texts; see sheet_text.h.
 #include "drawings/sheet_text.h"
 
-#include "graphics/display_list.h"
 #include "base/code_pages.h"
 #include "base/language.h"
+#include "graphics/display_list.h"
 
 namespace drawings {
 

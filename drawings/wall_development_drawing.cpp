@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "base/axis_letters.h"
+#include "base/language.h"
 #include "drawings/dimension_line.h"
 #include "drawings/labels.h"
 #include "drawings/log_caption.h"
@@ -20,7 +21,6 @@
 #include "model/geometry.h"
 #include "model/log_inputs.h"
 #include "model/output_settings.h"
-#include "base/language.h"
 
 namespace drawings {
 

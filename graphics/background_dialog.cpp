@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
+#include "base/code_pages.h"
 #include "graphics/redraw.h"
 #include "graphics/view_control.h"
-#include "base/code_pages.h"
 #include "ui/menu_state.h"
 #include "ui/panel_messages.h"
 #include "ui/platform/raster_device.h"

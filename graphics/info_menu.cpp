@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "graphics/redraw.h"
 #include "base/code_pages.h"
+#include "graphics/redraw.h"
 #include "ui/interface_guide.h"
 #include "ui/key_summary.h"
 #include "ui/manual.h"
@@ -17,7 +17,8 @@ namespace {
 
 void ShowMenuLines() {
   static const std::string title = base::ToCp866("                    Информация");
-  static const std::string line1 = base::ToCp866(" 1 Об этой программе        4 Краткая инструкция");
+  static const std::string line1 =
+      base::ToCp866(" 1 Об этой программе        4 Краткая инструкция");
   static const std::string line2 =
       base::ToCp866("                            5 Руководство пользователя");
   static const std::string line3 = base::ToCp866(" 3 Работа с программой");

@@ -75,7 +75,7 @@ namespace {
 // vectorising the normal: the compiler would store the corners' coordinates
 // one by one and read y and z back as a pair, which stalls every face.
 [[gnu::optimize("no-tree-slp-vectorize")]] void FillFace(Point3 p1, Point3 p2, Point3 p3,
-                                                       const std::array<Pixel3, 3>& q) {
+                                                         const std::array<Pixel3, 3>& q) {
   const DrawingSettings& s = TheDrawingSettings();
   if (s.hueFamily != 0) {
     const Vec3 n = Cross(ToVec3(p2) - ToVec3(p1), ToVec3(p3) - ToVec3(p1));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/code_pages.h"
+#include "base/message_text.h"
 #include "graphics/corner_marks.h"
 #include "graphics/device_output.h"
 #include "graphics/pens.h"
@@ -11,8 +12,6 @@
 #include "graphics/printer_output.h"
 #include "graphics/printer_state.h"
 #include "graphics/redraw.h"
-#include "base/code_pages.h"
-#include "base/message_text.h"
 #include "ui/panel_messages.h"
 
 namespace graphics {

@@ -1,12 +1,12 @@
 // World, view and pixel coordinates: the parallel projection and its inverses.
-#include "graphics/view_state.h"
+#include <emmintrin.h>
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#include <emmintrin.h>
+#include "graphics/view_state.h"
 
 namespace graphics {
 
@@ -69,9 +69,8 @@ bool QuickAxis(const Vec3& row, double centre, double inverse, float x, float y,
   const double tx = row.x * x, ty = row.y * y, tz = row.z * z;
   const double v = (tx + ty + tz - centre) * inverse;
   if (!(std::fabs(v) < 1.0e9)) return false;  // beyond the pixel range, infinite or NaN
-  const double margin =
-      (std::fabs(tx) + std::fabs(ty) + std::fabs(tz) + std::fabs(centre)) * std::fabs(inverse) *
-      0x1p-47;
+  const double margin = (std::fabs(tx) + std::fabs(ty) + std::fabs(tz) + std::fabs(centre)) *
+                        std::fabs(inverse) * 0x1p-47;
   const double nearest = (v + kRoundingShift) - kRoundingShift;
   if (0.5 - std::fabs(v - nearest) <= margin) return false;
   pixel = static_cast<int>(nearest);
@@ -94,8 +93,8 @@ std::array<Inverse, 3> inverses;
 // QuickAxis for the first two axes at once, one in each half of a pair of
 // doubles: the same operations in the same order, so each half's value and
 // verdict are QuickAxis's.
-bool QuickAxesXY(const Matrix3& m, double centreX, double centreY, double inverseX,
-                 double inverseY, float x, float y, float z, int& pixelX, int& pixelY) {
+bool QuickAxesXY(const Matrix3& m, double centreX, double centreY, double inverseX, double inverseY,
+                 float x, float y, float z, int& pixelX, int& pixelY) {
   const __m128d sign = _mm_set1_pd(-0.0);
   const auto magnitude = [&](__m128d v) { return _mm_andnot_pd(sign, v); };
   const __m128d tx = _mm_mul_pd(_mm_set_pd(m[1].x, m[0].x), _mm_set1_pd(x));
@@ -129,8 +128,8 @@ Pixel3 WorldToPixel(float x, float y, float z) {
   // Nearly always settled in doubles; the extended-precision rule that they
   // stand for decides the rest.
   int qx = 0, qy = 0, qz = 0;
-  if (QuickAxesXY(m, v.centreX, v.centreY, inverses[0].Of(v.scaleX), inverses[1].Of(v.scaleY), x,
-                  y, z, qx, qy) &&
+  if (QuickAxesXY(m, v.centreX, v.centreY, inverses[0].Of(v.scaleX), inverses[1].Of(v.scaleY), x, y,
+                  z, qx, qy) &&
       QuickAxis(m[2], v.centreZ, inverses[2].Of(v.scaleZ), x, y, z, qz)) {
     return PackedPixel3(qx + v.originX, v.originY - qy, qz + v.originZ);
   }

@@ -37,8 +37,8 @@ class ShadeSteps {
  public:
   int Step(float x, float y, float z, const DrawingSettings& s) {
     const Matrix3& projection = TheViewState().projection;
-    if (std::memcmp(&projection, &projection_, sizeof projection) != 0 ||
-        s.shadingLaw != law_ || s.shadeLevels != levels_) {
+    if (std::memcmp(&projection, &projection_, sizeof projection) != 0 || s.shadingLaw != law_ ||
+        s.shadeLevels != levels_) {
       projection_ = projection;
       law_ = s.shadingLaw;
       levels_ = s.shadeLevels;
@@ -81,8 +81,8 @@ ShadeSteps& Steps() {
 int ShadeColour(const Vec3& n) {
   const DrawingSettings& s = TheDrawingSettings();
   if (s.hueFamily == 0) return 0;
-  const int k = Steps().Step(static_cast<float>(n.x), static_cast<float>(n.y),
-                             static_cast<float>(n.z), s);
+  const int k =
+      Steps().Step(static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z), s);
   return s.hueFamily * s.rampStride + k + 1 + s.rampOffset;
 }
 

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "graphics/screen_setup.h"
-#include "graphics/window_frame.h"
 #include "base/code_pages.h"
 #include "base/language.h"
+#include "graphics/screen_setup.h"
+#include "graphics/window_frame.h"
 #include "ui/menu_state.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/stroke_font_text.h"

@@ -40,8 +40,8 @@ void StepMenu(std::string_view title, float& value, unsigned char& key) {
       base::ToCp866(" 3   0,1 мм            6   0,5 мм            9 Ввести число");
 
   const ui::PanelLineTexts previous = ui::RememberPanelLines();
-  ui::ShowStatusLine(
-      0, std::string(12, ' ') + std::string(title) + "  " + base::FormatNumber(value, 6, 3) + choose);
+  ui::ShowStatusLine(0, std::string(12, ' ') + std::string(title) + "  " +
+                            base::FormatNumber(value, 6, 3) + choose);
   ui::ShowStatusLine(1, line1);
   ui::ShowStatusLine(2, line2);
   ui::ShowStatusLine(3, line3);

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "base/code_pages.h"
 #include "graphics/view_state.h"
 #include "graphics/window_frame.h"
-#include "base/code_pages.h"
 #include "ui/menu_state.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/stroke_font_text.h"

@@ -81,7 +81,7 @@ struct ViewState {
   float pixelAspect = 1.0f;  // scaleX / scaleY kept by ZoomRect
 
   std::array<SavedView, kSavedViewSlots> savedViews{};  // slots 0 … 9
-  base::Table<SavedView, kWindowSlots> windowViews{};  // slots 1 … 7
+  base::Table<SavedView, kWindowSlots> windowViews{};   // slots 1 … 7
 
   DrawingArea drawingArea{};
   Viewport viewport{};

@@ -3,9 +3,9 @@
 // and the axis numbers a beam of each direction may take.
 #pragma once
 
+#include "base/table.h"
 #include "model/project.h"
 #include "model/status.h"
-#include "base/table.h"
 
 namespace model {
 

@@ -4,9 +4,9 @@
 // editor may be given.
 #pragma once
 
+#include "base/table.h"
 #include "model/project.h"
 #include "model/status.h"
-#include "base/table.h"
 
 namespace model {
 

@@ -4,9 +4,9 @@
 // anchor of a typed opening and the kind swaps of the opening editor.
 #pragma once
 
+#include "base/table.h"
 #include "model/project.h"
 #include "model/status.h"
-#include "base/table.h"
 
 namespace model {
 

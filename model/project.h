@@ -28,10 +28,10 @@ struct ProjectSettings {
   float sectionHeight = 14.0f;
   float sectionWidth = 14.0f;
   float endProjection = 7.0f;
-  int lowerFamily = 1;     // 1 or 2
-  int halfBottomLog = 0;   // 0 or 1
-  int halfTopLog = 0;      // 0 or 1
-  int notchMode = 0;       // -1, 0 or 1
+  int lowerFamily = 1;    // 1 or 2
+  int halfBottomLog = 0;  // 0 or 1
+  int halfTopLog = 0;     // 0 or 1
+  int notchMode = 0;      // -1, 0 or 1
   // Working settings, not saved in the project file.
   int firstTierCourses = 16;
 };
@@ -46,7 +46,12 @@ enum EndShape : int { kEndPlain = 0, kEndShape1 = 1, kEndShape2 = 2, kEndTypedOp
 
 // Index into Tier::logEnds.
 enum LogEndSlot : int {
-  kBottomStart = 0, kBottomEnd = 1, kMiddleStart = 2, kMiddleEnd = 3, kTopStart = 4, kTopEnd = 5
+  kBottomStart = 0,
+  kBottomEnd = 1,
+  kMiddleStart = 2,
+  kMiddleEnd = 3,
+  kTopStart = 4,
+  kTopEnd = 5
 };
 
 struct Tier {

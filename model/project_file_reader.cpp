@@ -6,10 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "model/project_file_format.h"
 #include "base/code_pages.h"
-#include "base/message_text.h"
 #include "base/files.h"
+#include "base/message_text.h"
 #include "model/project_file_format.h"
 
 namespace model {

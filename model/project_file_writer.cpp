@@ -5,11 +5,9 @@
 #include <initializer_list>
 #include <span>
 
-#include "model/project_file_format.h"
 #include "base/code_pages.h"
-#include "base/message_text.h"
-#include "base/number_format.h"
 #include "base/files.h"
+#include "base/message_text.h"
 #include "base/number_format.h"
 #include "model/project_file_format.h"
 
@@ -42,7 +40,8 @@ class FileText {
       base::InvariantFailed("project file line", int(values.size()), int(formats.size()));
     for (const FieldFormat& f : formats) {
       if (value->isReal != f.isReal)
-        base::InvariantFailed("project file field", int(value - values.begin()) + 1, int(formats.size()));
+        base::InvariantFailed("project file field", int(value - values.begin()) + 1,
+                              int(formats.size()));
       text_ += f.before;
       text_ += f.isReal ? base::FormatNumber(value->real, f.width, f.decimals)
                         : base::FormatInteger(value->integer, f.width);

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "base/message_text.h"
 #include "base/files.h"
+#include "base/message_text.h"
 
 namespace model {
 
@@ -36,8 +36,8 @@ SettingsFileResult ApplySettingsFile() {
     result.outcome = SettingsFileOutcome::NoDirectory;
     result.message = (base::MessageText::Verbatim(std::string(kSettingsFileName) + ": ") +
                       base::MessageText::Say("в строке 2 нет рабочего каталога",
-                                           "line 2 names no working directory",
-                                           "wiersz 2 nie podaje katalogu roboczego"))
+                                             "line 2 names no working directory",
+                                             "wiersz 2 nie podaje katalogu roboczego"))
                          .Trilingual();
     return result;
   }
@@ -58,7 +58,8 @@ SettingsFileResult ApplySettingsFile() {
   result.outcome = SettingsFileOutcome::DirectoryMissing;
   result.message =
       (base::MessageText::Verbatim(std::string(kSettingsFileName) + ": ") +
-       base::MessageText::Say("нельзя перейти в ", "cannot change to ", "nie mo~zna przej~s~c do ") +
+       base::MessageText::Say("нельзя перейти в ", "cannot change to ",
+                              "nie mo~zna przej~s~c do ") +
        base::MessageText::Verbatim(*directory + ": ") + base::MessageText::FromTrilingual(why))
           .Trilingual();
   return result;

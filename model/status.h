@@ -7,10 +7,10 @@ namespace model {
 // Editors turn a refusal into a panel message.
 enum class Status {
   Ok = 0,
-  CapacityFull,   // the table is full: the addition is refused
-  BadIndex,       // an index outside the table
-  FileError,      // a file could not be opened, read or written
-  FormatError,    // a file's content could not be understood
+  CapacityFull,  // the table is full: the addition is refused
+  BadIndex,      // an index outside the table
+  FileError,     // a file could not be opened, read or written
+  FormatError,   // a file's content could not be understood
 };
 
 // The one check used by every editor before it adds an element: Ok when a

@@ -19,7 +19,6 @@ namespace ui {
 
 namespace {
 
-
 // Text mode in which "\" and "|" in names are drawn as themselves.
 constexpr int kChooserTextMode = 2;
 

@@ -119,7 +119,8 @@ const std::array<GuideText, kGuidePages> kGuide = {{
 }};
 
 std::string PromptFor(int page) {
-  static const std::string first = base::ToCp866(" Нажмите клавишу: пробел - дальше, Esc-закончить");
+  static const std::string first =
+      base::ToCp866(" Нажмите клавишу: пробел - дальше, Esc-закончить");
   static const std::string middle =
       base::ToCp866(" Нажмите клавишу: пробел - дальше, 1-назад, Esc-закончить");
   static const std::string last = base::ToCp866(" Нажмите клавишу: 1-назад, Esc-закончить");

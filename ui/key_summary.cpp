@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 #include "base/code_pages.h"
-#include "ui/help_page.h"
 #include "base/language.h"
+#include "ui/help_page.h"
 #include "ui/panel_messages.h"
 
 namespace ui {

@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include "base/code_pages.h"
+#include "base/files.h"
 #include "ui/help_page.h"
 #include "ui/panel_messages.h"
 #include "ui/platform/document_viewer.h"
-#include "base/files.h"
 #include "ui/platform/stroke_font.h"
 #include "ui/platform/stroke_font_text.h"
 

@@ -14,7 +14,8 @@
 namespace ui {
 
 const std::string& PressAnyKeyText() {
-  static const std::string text = base::ToCp866(" Нажмите любую клавишу;Press any key;Press any key");
+  static const std::string text =
+      base::ToCp866(" Нажмите любую клавишу;Press any key;Press any key");
   return text;
 }
 

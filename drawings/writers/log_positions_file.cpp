@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "base/number_format.h"
 #include "base/files.h"
+#include "base/number_format.h"
 
 namespace drawings {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/project.h"
 #include "base/table.h"
+#include "model/project.h"
 #include "model/status.h"
 
 namespace drawings {

@@ -2,9 +2,8 @@
 #include "drawings/writers/output_file.h"
 
 #include "base/code_pages.h"
-#include "base/message_text.h"
-#include "ui/panel_messages.h"
 #include "base/files.h"
+#include "base/message_text.h"
 #include "ui/panel_messages.h"
 
 namespace drawings {

@@ -228,8 +228,8 @@ ui::MenuNext WidthMenu(unsigned char& key) {
   static const ui::MenuTitle title{.text = TheTexts().widthTitle};
   static const std::array<ui::MenuRow, 2> rows = {{
       {.key = '1',
-       .text =
-           base::ToCp866("Текущая ширина сечения;Current wall width;Bie~z~aca szeroko~s~c przekroju"),
+       .text = base::ToCp866(
+           "Текущая ширина сечения;Current wall width;Bie~z~aca szeroko~s~c przekroju"),
        .action = StoreProjectWidth,
        .number = [] { return TheProject().settings.sectionWidth; },
        .decimals = 1,

@@ -4,14 +4,14 @@
 #include <array>
 #include <string>
 
+#include "base/code_pages.h"
 #include "graphics/redraw.h"
 #include "model/beam_edits.h"
-#include "model/menus/edit_refresh.h"
 #include "model/log_generation.h"
-#include "model/menus/wall_plane.h"
+#include "model/menus/edit_refresh.h"
 #include "model/menus/pick_object.h"
+#include "model/menus/wall_plane.h"
 #include "model/project.h"
-#include "base/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"

@@ -5,14 +5,14 @@
 #include <string>
 #include <utility>
 
+#include "base/code_pages.h"
 #include "model/beam_edits.h"
-#include "model/menus/edit_refresh.h"
 #include "model/menus/beam_editor.h"
-#include "model/menus/wall_plane.h"
+#include "model/menus/edit_refresh.h"
 #include "model/menus/pick_object.h"
+#include "model/menus/wall_plane.h"
 #include "model/project.h"
 #include "model/table_additions.h"
-#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "base/code_pages.h"
 #include "model/dowel_edits.h"
 #include "model/menus/edit_refresh.h"
 #include "model/menus/pick_object.h"
 #include "model/project.h"
-#include "base/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"
@@ -30,7 +30,8 @@ struct Texts {
   std::string noSuchWall = base::ToCp866(" Нет такой стены; No such wall; Nie ma takiej ~sciany");
   std::string noDowels = base::ToCp866(
       " В этой стене нет нагелей; This wall has no dowels; W tej ~scianie nie ma tybli");
-  std::string noSuchDowel = base::ToCp866(" Нет такого нагеля; No such dowel; Nie ma takiego tybla");
+  std::string noSuchDowel =
+      base::ToCp866(" Нет такого нагеля; No such dowel; Nie ma takiego tybla");
 };
 
 const Texts& TheTexts() {

@@ -4,16 +4,16 @@
 #include <array>
 #include <string>
 
+#include "base/code_pages.h"
 #include "graphics/view_state.h"
 #include "model/dowel_edits.h"
 #include "model/menus/edit_refresh.h"
+#include "model/menus/pick_object.h"
 #include "model/menus/placement_marker.h"
 #include "model/menus/plane_cursor_step.h"
 #include "model/menus/wall_plane.h"
-#include "model/menus/pick_object.h"
 #include "model/project.h"
 #include "model/table_additions.h"
-#include "base/code_pages.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"
 

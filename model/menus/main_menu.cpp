@@ -54,8 +54,8 @@ float LogCount() { return static_cast<float>(TheProject().nLogs); }
 float Blanks() { return static_cast<float>(drawings::BlankCount()); }
 
 const ui::MenuTitle& Title() {
-  static const ui::MenuTitle title{.text = base::ToCp866("Деревянный дом. Бревен;;Dom z bali. Bali"),
-                                   .number = LogCount};
+  static const ui::MenuTitle title{
+      .text = base::ToCp866("Деревянный дом. Бревен;;Dom z bali. Bali"), .number = LogCount};
   return title;
 }
 
@@ -67,17 +67,17 @@ const std::array<ui::MenuRow, 10>& Rows() {
       {.key = '1',
        .hotKey = 'I',
        .text = base::ToCp866("Оси стен/Новый проект  (I);Wall axis/New project  (I);"
-                           "Osi ~scian/Nova siatka (I)"),
+                             "Osi ~scian/Nova siatka (I)"),
        .action = OpenSubmenu<AxesMenu>},
       {.key = '2',
        .hotKey = 'W',
        .text = base::ToCp866("Стены                  (W);Walls                  (W);"
-                           "~Sciana                (W)"),
+                             "~Sciana                (W)"),
        .action = OpenSubmenu<WallsMenu>},
       {.key = '3',
        .hotKey = 'Q',
        .text = base::ToCp866("Проемы                 (Q);Doors/Windows          (Q);"
-                           "Otw~or                 (Q)"),
+                             "Otw~or                 (Q)"),
        .action = OpenSubmenu<OpeningsMenu>},
       {.key = '4',
        .hotKey = kCtrlZ,

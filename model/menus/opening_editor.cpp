@@ -5,17 +5,17 @@
 #include <array>
 #include <string>
 
+#include "base/code_pages.h"
 #include "graphics/pens.h"
 #include "graphics/redraw.h"
 #include "graphics/view_state.h"
 #include "model/log_generation.h"
 #include "model/menus/opening_types_editor.h"
+#include "model/menus/pick_object.h"
 #include "model/menus/placement_marker.h"
 #include "model/menus/wall_plane.h"
 #include "model/opening_edits.h"
-#include "model/menus/pick_object.h"
 #include "model/project.h"
-#include "base/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"

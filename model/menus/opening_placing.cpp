@@ -3,19 +3,19 @@
 
 #include <string>
 
+#include "base/code_pages.h"
 #include "graphics/cursor_input.h"
 #include "graphics/redraw.h"
-#include "model/menus/edit_refresh.h"
 #include "model/log_generation.h"
+#include "model/menus/edit_refresh.h"
 #include "model/menus/opening_types_editor.h"
+#include "model/menus/pick_object.h"
 #include "model/menus/placement_marker.h"
 #include "model/menus/wall_plane.h"
 #include "model/opening_edits.h"
 #include "model/output_settings.h"
-#include "model/menus/pick_object.h"
 #include "model/project.h"
 #include "model/table_additions.h"
-#include "base/code_pages.h"
 #include "ui/number_entry.h"
 #include "ui/panel_messages.h"
 

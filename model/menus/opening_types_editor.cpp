@@ -5,18 +5,18 @@
 #include <array>
 #include <string>
 
+#include "base/code_pages.h"
+#include "base/number_format.h"
 #include "graphics/pens.h"
 #include "model/menus/edit_refresh.h"
 #include "model/opening_edits.h"
 #include "model/project.h"
 #include "model/table_additions.h"
-#include "base/code_pages.h"
 #include "ui/line_editor.h"
 #include "ui/menu_items.h"
 #include "ui/menu_state.h"
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"
-#include "base/number_format.h"
 #include "ui/panel_messages.h"
 
 namespace model {

@@ -4,15 +4,15 @@
 #include <array>
 #include <string>
 
+#include "base/code_pages.h"
 #include "graphics/pens.h"
 #include "model/menus/edit_refresh.h"
 #include "model/menus/opening_editor.h"
 #include "model/menus/opening_placing.h"
 #include "model/menus/opening_types_editor.h"
-#include "model/opening_edits.h"
 #include "model/menus/pick_object.h"
+#include "model/opening_edits.h"
 #include "model/project.h"
-#include "base/code_pages.h"
 #include "ui/key_codes.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"

@@ -36,8 +36,8 @@ constexpr std::array<unsigned char, 8> kLetters = {0, 'J', 'I', 'W', 'Q', 'H', '
 const std::string& Legend(int kind) {
   static const std::array<std::string, 8> legends = {
       base::ToCp866(" J-узел, W-стена, I-ось стены, Q-проем, H-бревно, N-нагель, L-балка;"
-                  " J-node, W-wall, I-wall axis, Q-opening, H-log, N-dowel, L-beam;"
-                  " J-w~eg~l, W-~sciana, I-o~s ~sciany, Q-otwor, H-bale, N-tybel, L-belka"),
+                    " J-node, W-wall, I-wall axis, Q-opening, H-log, N-dowel, L-beam;"
+                    " J-w~eg~l, W-~sciana, I-o~s ~sciany, Q-otwor, H-bale, N-tybel, L-belka"),
       base::ToCp866(" J-узел; J-node; J-w~eg~ly na przeci~eciu osi ~scian"),
       base::ToCp866(" I-ось стены; I-wall axis; I-o~s ~sciany"),
       base::ToCp866(" W-стена; W-wall; W-~sciana"),

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "base/code_pages.h"
 #include "graphics/cursor_input.h"
 #include "model/menus/wall_plane.h"
 #include "model/output_settings.h"
-#include "base/code_pages.h"
 #include "ui/number_entry.h"
 
 namespace model {

@@ -61,7 +61,8 @@ struct Texts {
       " Ostatniego stosu nie mo~zna usun~a~c - usu~n ~scian~e");
   std::string newTier = base::ToCp866(" Новый ярус? (Y/N); New row? (Y/N); Nowy stos? (Y/N)");
   std::string deleteWhich = base::ToCp866(" Удалить ярус; Delete row; Usu~n stos");
-  std::string deleteAsk = base::ToCp866(" Удалить ярус? (Y/N); Delete row? (Y/N); Usu~n stos? (Y/N)");
+  std::string deleteAsk =
+      base::ToCp866(" Удалить ярус? (Y/N); Delete row? (Y/N); Usu~n stos? (Y/N)");
 };
 
 const Texts& TheTexts() {
@@ -73,8 +74,8 @@ void Refuse(const std::string& message) { ui::ShowMessageAndWait(message); }
 
 std::string TierPrompt() {
   const std::string count = base::FormatInteger(EditedWall().nTiers, 3);
-  return base::ToCp866("Ярусов ") + count + base::ToCp866(" Ярус (0-удалить);Number of rows ") + count +
-         base::ToCp866(" Row;Liczba stos~ow ") + count + base::ToCp866(" Stos");
+  return base::ToCp866("Ярусов ") + count + base::ToCp866(" Ярус (0-удалить);Number of rows ") +
+         count + base::ToCp866(" Row;Liczba stos~ow ") + count + base::ToCp866(" Stos");
 }
 
 void NewTier() {
@@ -201,7 +202,8 @@ ui::MenuNext LogEndsMenu(unsigned char& key) {
                                        base::ToCp866("Законцовки бревен;Ends of logs;Ko~nce bali")};
   auto row = [](unsigned char digit, const char* text, ui::MenuAction action,
                 ui::MenuNumber number) {
-    return ui::MenuRow{.key = digit, .text = base::ToCp866(text), .action = action, .number = number};
+    return ui::MenuRow{
+        .key = digit, .text = base::ToCp866(text), .action = action, .number = number};
   };
   static const std::array<ui::MenuRow, 6> rows = {{
       row('1', "Верхние начало;Upper beginning;G~orny pocz~atek", StepLogEnd<kTopStart>,
@@ -238,7 +240,7 @@ void FillTitle(int) {
   ui::SetMenuValueItem(0,
                        base::ToCp866("Стена ") + index +
                            base::ToCp866(". Число ярусов в стене;Number of rows;Liczba stos~ow w "
-                                       "~scianie"),
+                                         "~scianie"),
                        static_cast<float>(EditedWall().nTiers), 4, 0);
 }
 

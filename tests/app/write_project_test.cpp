@@ -34,9 +34,7 @@ RunResult Kelmira(const TempDirectory& dir, const std::string& arguments) {
   return run;
 }
 
-std::string Fixture(const std::string& path) {
-  return kelmira::test_support::ReadTestData(path);
-}
+std::string Fixture(const std::string& path) { return kelmira::test_support::ReadTestData(path); }
 
 TEST(WriteProject, DefaultStartupProjectByteForByte) {
   TempDirectory dir;

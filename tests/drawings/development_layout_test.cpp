@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "base/code_pages.h"
+#include "base/language.h"
 #include "drawings/development_extent.h"
 #include "drawings/wall_developments.h"
 #include "drawings/wall_order.h"
-#include "base/code_pages.h"
-#include "base/language.h"
 
 namespace {
 

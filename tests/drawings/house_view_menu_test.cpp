@@ -173,7 +173,7 @@ TEST_F(HouseViewMenuTest, ShownWallTakesThePickedWallOrAllWallsOrStaysWhenGivenU
   }
   EXPECT_EQ(ui::TheMenuState().panelLines[0],
             base::ToCp866(" Изображать стену  ( ] - все); Show wall  ( ] - all);"
-                        " Poka~z ~scian~e ( ] - wszystkie)"));
+                          " Poka~z ~scian~e ( ] - wszystkie)"));
 }
 
 // The default picker runs the cursor from the kept cursor point, lying on
@@ -199,8 +199,9 @@ TEST_F(HouseViewMenuTest, LogColourStaysFixedWhateverIsTypedInAnyLanguage) {
     int language;
     const char* keys;
   } cases[] = {
-      {base::kRussian, "7q"},        {base::kEnglish, "75{Enter}q"}, {base::kEnglish, "720{Enter}q"},
-      {base::kPolish, "75{Enter}q"}, {base::kPolish, "71{Enter}q"},
+      {base::kRussian, "7q"},          {base::kEnglish, "75{Enter}q"},
+      {base::kEnglish, "720{Enter}q"}, {base::kPolish, "75{Enter}q"},
+      {base::kPolish, "71{Enter}q"},
   };
   for (const auto& [language, keys] : cases) {
     base::Language() = language;

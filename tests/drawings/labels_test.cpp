@@ -11,8 +11,8 @@ namespace {
 
 using base::AxisLetter;
 using base::AxisLetters;
-using kelmira::test_support::SketchTest;
 using base::ToCp866;
+using kelmira::test_support::SketchTest;
 
 class LabelsTest : public SketchTest {
  protected:

@@ -8,11 +8,11 @@
 
 namespace {
 
+using base::ToCp866;
 using kelmira::test_support::CaptureDisplayList;
 using kelmira::test_support::CapturedList;
 using kelmira::test_support::SketchTest;
 using kelmira::test_support::TextIs;
-using base::ToCp866;
 
 class LogCaptionTest : public SketchTest {
  protected:

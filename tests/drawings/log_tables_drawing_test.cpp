@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "base/code_pages.h"
 #include "drawings/log_row.h"
 #include "drawings/log_table_layout.h"
 #include "drawings/sheet_scale.h"
 #include "drawings/sheet_state.h"
 #include "house_fixture.h"
-#include "base/code_pages.h"
 
 namespace {
 
@@ -131,10 +131,10 @@ TEST_F(LogTablesDrawing, NineIdenticalLogsInLinesOfFourLabels) {
   for (int i = 1; i <= 9; ++i) p.logs[i].pieceNumber = 1;
 
   const drawings::RepeatLists repeats = drawings::CollectRepeats(p);
-  EXPECT_EQ(
-      drawings::PositionLines(p, 1, repeats),
-      (std::vector<std::string>{base::ToCp866("А-1-1, А-2-1, А-3-1, А-4-1"),
-                                base::ToCp866("А-5-1, А-6-1, А-7-1, А-8-1"), base::ToCp866("А-9-1")}));
+  EXPECT_EQ(drawings::PositionLines(p, 1, repeats),
+            (std::vector<std::string>{base::ToCp866("А-1-1, А-2-1, А-3-1, А-4-1"),
+                                      base::ToCp866("А-5-1, А-6-1, А-7-1, А-8-1"),
+                                      base::ToCp866("А-9-1")}));
 
   drawings::DrawLogTables();
   const std::vector<Found> lines = Starting("А-");

@@ -26,7 +26,8 @@ struct Language {
   int code;
   const char* suffix;
 };
-constexpr Language kLanguages[] = {{base::kRussian, "ru"}, {base::kPolish, "pl"}, {base::kEnglish, "en"}};
+constexpr Language kLanguages[] = {
+    {base::kRussian, "ru"}, {base::kPolish, "pl"}, {base::kEnglish, "en"}};
 
 class SheetImageTest : public HouseScreen, public testing::WithParamInterface<Language> {
  protected:

@@ -173,7 +173,7 @@ TEST_F(DeviceOutput, TheThicknessDialogResetsTheMarkAndTheDeviceColour) {
   EXPECT_FLOAT_EQ(s.markSize, 1.0f);
   EXPECT_EQ(s.deviceColour, 15);
   graphics::PenThicknessScreen = [](int, std::array<int, graphics::kDrawingColours>&,
-                                     float& spacing) {
+                                    float& spacing) {
     spacing = 0.1f;
     return -1;
   };

@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "base/code_pages.h"
 #include "graphics/background_dialog.h"
 #include "graphics/info_menu.h"
 #include "graphics/splash_screen.h"
 #include "support/reference_image.h"
-#include "base/code_pages.h"
 #include "ui/manual.h"
 #include "ui/panel_messages.h"
 #include "ui/program_description.h"

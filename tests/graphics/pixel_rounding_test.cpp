@@ -65,9 +65,10 @@ TEST(PixelRoundingTest, ProjectedPixelsEqualTheExtendedPrecisionRuleAlsoNextToHa
   for (int trial = 0; trial < 20000; ++trial) {
     // A turned view, scales from fine to coarse, points near and far.
     const double a = unit() * 6.283, b = unit() * 6.283;
-    v.projection = {graphics::Vec3{std::cos(a), std::sin(a) * std::cos(b), std::sin(a) * std::sin(b)},
-                    graphics::Vec3{-std::sin(a), std::cos(a) * std::cos(b), std::cos(a) * std::sin(b)},
-                    graphics::Vec3{0.0, -std::sin(b), std::cos(b)}};
+    v.projection = {
+        graphics::Vec3{std::cos(a), std::sin(a) * std::cos(b), std::sin(a) * std::sin(b)},
+        graphics::Vec3{-std::sin(a), std::cos(a) * std::cos(b), std::cos(a) * std::sin(b)},
+        graphics::Vec3{0.0, -std::sin(b), std::cos(b)}};
     const float reach = trial % 3 == 0 ? 1.0e6f : 3000.0f;
     const float x = static_cast<float>((unit() - 0.5) * reach);
     const float y = static_cast<float>((unit() - 0.5) * reach);

@@ -6,17 +6,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphics/pens.h"
 #include "graphics/shading.h"
 #include "graphics/view_state.h"
-#include "ui/platform/raster_device.h"
-#include "ui/platform/raster_state.h"
 #include "support/reference_image.h"
 #include "tests/graphics/kernel_fixture.h"
+#include "ui/platform/raster_device.h"
+#include "ui/platform/raster_state.h"
 
 namespace {
 

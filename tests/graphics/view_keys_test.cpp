@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/code_pages.h"
 #include "graphics/view_commands.h"
 #include "graphics/view_control.h"
 #include "graphics/view_state.h"
 #include "graphics/window_layout.h"
 #include "graphics/working_plane.h"
 #include "ui/button_panel.h"
-#include "base/code_pages.h"
 #include "ui/menu_items.h"
 #include "ui/menu_select.h"
 #include "ui/trilingual_text.h"

@@ -90,7 +90,7 @@ TEST(FileList, ListedNames) {
       {".anything", ".."},
       {"..", ".."},
       {"дом", base::ToCp866("дом")},  // only a … z become capitals
-      {"żuk", "?UK"},               // no such letter in code page 866
+      {"żuk", "?UK"},                 // no such letter in code page 866
       {std::string(40, 'x'), std::string(32, 'X')},
   };
   for (const auto& c : cases) EXPECT_EQ(ui::ListedName(c.fileSystemName), c.listed);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/code_pages.h"
 #include "support/reference_image.h"
 #include "support/temp_directory.h"
 #include "tests/ui/headless_panel.h"
-#include "base/code_pages.h"
 #include "ui/help_page.h"
 #include "ui/interface_guide.h"
 #include "ui/key_summary.h"
@@ -62,7 +62,8 @@ TEST(HelpTexts, GuideAndSummaryLinesFitTheirPage) {
     const ui::GuidePage& text = ui::InterfaceGuidePage(page);
     EXPECT_FALSE(text.lines.empty()) << page;
     EXPECT_LE(text.lines.size(), 30u) << page;
-    for (const std::string& line : text.lines) EXPECT_LE(shown(line), 68) << base::Cp866ToUtf8(line);
+    for (const std::string& line : text.lines)
+      EXPECT_LE(shown(line), 68) << base::Cp866ToUtf8(line);
   }
   for (int language : {base::kRussian, base::kPolish}) {
     EXPECT_LE(ui::KeySummaryLines(language).size(), 30u);
@@ -72,7 +73,8 @@ TEST(HelpTexts, GuideAndSummaryLinesFitTheirPage) {
   }
   EXPECT_EQ(base::Cp866ToUtf8(ui::KeySummaryLines(base::kPolish).back()),
             "           ; - usu~n okraska przycisk~ow.");
-  EXPECT_EQ(base::Cp866ToUtf8(ui::KeySummaryLines(base::kRussian).back()), " / - изменение типа меню.");
+  EXPECT_EQ(base::Cp866ToUtf8(ui::KeySummaryLines(base::kRussian).back()),
+            " / - изменение типа меню.");
 }
 
 class HelpPages : public HeadlessPanel {
@@ -141,7 +143,8 @@ TEST_F(HelpPages, KeySummaryIsRussianForAnyLanguageButEnglishAndPolish) {
 TEST_F(HelpPages, KeySummaryAndGuidePageImages) {
   for (int language : {base::kEnglish, base::kRussian}) {
     SummaryScreen(language);
-    EXPECT_EQ(PanelLine(0), language == base::kEnglish ? "Press any key" : " Нажмите любую клавишу");
+    EXPECT_EQ(PanelLine(0),
+              language == base::kEnglish ? "Press any key" : " Нажмите любую клавишу");
     EXPECT_TRUE(kelmira::test_support::MatchesReferenceImage(
         kelmira::test_support::ScreenRows(0, 768),
         std::string(KELMIRA_TEST_DATA) + "/ui/help_images/key_summary_" +

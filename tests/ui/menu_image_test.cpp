@@ -35,7 +35,7 @@ void FillWallsMenu() {
   ui::SetMenuEditItem(4, base::ToCp866("Угол;Angle;K~at"), 2.5f, 4, 0);
   ui::SetMenuItem(5, base::ToCp866("Нагель;;Tubel"));
   ui::SetMenuItem(6, base::ToCp866("Ярусы стены и их выступы;Wall tiers and their projections;"
-                                 "Kondygnacje ~sciany i ich wyst~epy"));
+                                   "Kondygnacje ~sciany i ich wyst~epy"));
   ui::SetMenuItem(7, base::ToCp866("Проёмы;Openings;Otwory"));
   ui::SetMenuItem(8, base::ToCp866("Выход;Exit;Wyj~scie"));
 }

@@ -83,7 +83,8 @@ std::vector<DirectoryEntry> SearchDirectory(int mode, std::string_view mask,
     const std::string name = item->d_name;
     if (name == "." || name == "..") continue;
     const bool hidden = name.front() == '.';
-    if (mode == kSearchFiles && (hidden || !Matches(base::FoldedCodePoints(name), foldedMask))) continue;
+    if (mode == kSearchFiles && (hidden || !Matches(base::FoldedCodePoints(name), foldedMask)))
+      continue;
     struct stat st {};
     if (::stat(JoinPath(directory, name).c_str(), &st) != 0) continue;  // vanished or dangling
     int attributes = 0;

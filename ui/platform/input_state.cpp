@@ -45,8 +45,8 @@ void FeedScript(bool reading) {
   while (in.scriptNext < in.script.size()) {
     const ScriptItem& item = in.script[in.scriptNext];
     using Kind = ScriptItem::Kind;
-    const bool readOnly = item.kind == Kind::Shot || item.kind == Kind::Close ||
-                          item.kind == Kind::CloseNo;
+    const bool readOnly =
+        item.kind == Kind::Shot || item.kind == Kind::Close || item.kind == Kind::CloseNo;
     if (readOnly && !reading) return;
     ++in.scriptNext;
     switch (item.kind) {

@@ -19,18 +19,14 @@ struct NamedKey {
 
 // Named key tokens and their bytes (extended keys as 0 then the scan code).
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", 13, 0, false},       {"Esc", 27, 0, false},
-    {"Tab", 9, 0, false},          {"Bksp", 8, 0, false},
-    {"Space", 32, 0, false},       {"Left", 0, 75, true},
-    {"Right", 0, 77, true},        {"Up", 0, 72, true},
-    {"Down", 0, 80, true},         {"Ctrl-Left", 0, 115, true},
-    {"Ctrl-Right", 0, 116, true},  {"Ctrl-Up", 0, 141, true},
-    {"Ctrl-Down", 0, 145, true},   {"Shift-Left", 0, 155, true},
-    {"Shift-Right", 0, 157, true}, {"Shift-Up", 0, 152, true},
-    {"Shift-Down", 0, 160, true},  {"PgUp", 0, 73, true},
-    {"PgDn", 0, 81, true},         {"Home", 0, 71, true},
-    {"End", 0, 79, true},          {"Ctrl-Home", 0, 119, true},
-    {"Ctrl-End", 0, 117, true},    {"WheelUp", 0, 173, true},
+    {"Enter", 13, 0, false},     {"Esc", 27, 0, false},        {"Tab", 9, 0, false},
+    {"Bksp", 8, 0, false},       {"Space", 32, 0, false},      {"Left", 0, 75, true},
+    {"Right", 0, 77, true},      {"Up", 0, 72, true},          {"Down", 0, 80, true},
+    {"Ctrl-Left", 0, 115, true}, {"Ctrl-Right", 0, 116, true}, {"Ctrl-Up", 0, 141, true},
+    {"Ctrl-Down", 0, 145, true}, {"Shift-Left", 0, 155, true}, {"Shift-Right", 0, 157, true},
+    {"Shift-Up", 0, 152, true},  {"Shift-Down", 0, 160, true}, {"PgUp", 0, 73, true},
+    {"PgDn", 0, 81, true},       {"Home", 0, 71, true},        {"End", 0, 79, true},
+    {"Ctrl-Home", 0, 119, true}, {"Ctrl-End", 0, 117, true},   {"WheelUp", 0, 173, true},
     {"WheelDown", 0, 181, true},
 };
 
@@ -202,7 +198,8 @@ KeyScriptParse ParseKeyScript(std::string_view utf8) {
       }
       const std::size_t close = utf8.find('}', i + 1);
       const std::size_t lineEnd = utf8.find_first_of("\r\n{", i + 1);
-      if (close == std::string_view::npos || (lineEnd != std::string_view::npos && lineEnd < close)) {
+      if (close == std::string_view::npos ||
+          (lineEnd != std::string_view::npos && lineEnd < close)) {
         const std::size_t end = lineEnd == std::string_view::npos ? utf8.size() : lineEnd;
         return fail("unterminated token", std::string(utf8.substr(i, end - i)));
       }

@@ -36,17 +36,28 @@ constexpr TableRow kKeyTable[] = {
 // The keypad keys act as cursor keys when Num Lock is off.
 VirtualKey KeypadKey(SDL_Keycode sym) {
   switch (sym) {
-    case SDLK_KP_4: return VirtualKey::Left;
-    case SDLK_KP_6: return VirtualKey::Right;
-    case SDLK_KP_8: return VirtualKey::Up;
-    case SDLK_KP_2: return VirtualKey::Down;
-    case SDLK_KP_9: return VirtualKey::PageUp;
-    case SDLK_KP_3: return VirtualKey::PageDown;
-    case SDLK_KP_7: return VirtualKey::Home;
-    case SDLK_KP_1: return VirtualKey::End;
-    case SDLK_KP_5: return VirtualKey::Clear;
-    case SDLK_KP_PERIOD: return VirtualKey::Delete;
-    default: return VirtualKey::None;
+    case SDLK_KP_4:
+      return VirtualKey::Left;
+    case SDLK_KP_6:
+      return VirtualKey::Right;
+    case SDLK_KP_8:
+      return VirtualKey::Up;
+    case SDLK_KP_2:
+      return VirtualKey::Down;
+    case SDLK_KP_9:
+      return VirtualKey::PageUp;
+    case SDLK_KP_3:
+      return VirtualKey::PageDown;
+    case SDLK_KP_7:
+      return VirtualKey::Home;
+    case SDLK_KP_1:
+      return VirtualKey::End;
+    case SDLK_KP_5:
+      return VirtualKey::Clear;
+    case SDLK_KP_PERIOD:
+      return VirtualKey::Delete;
+    default:
+      return VirtualKey::None;
   }
 }
 
@@ -56,17 +67,28 @@ bool IsKeypadDigitOrPoint(SDL_Keycode sym) {
 
 VirtualKey KeyOf(SDL_Keycode sym) {
   switch (sym) {
-    case SDLK_LEFT: return VirtualKey::Left;
-    case SDLK_RIGHT: return VirtualKey::Right;
-    case SDLK_UP: return VirtualKey::Up;
-    case SDLK_DOWN: return VirtualKey::Down;
-    case SDLK_PAGEUP: return VirtualKey::PageUp;
-    case SDLK_PAGEDOWN: return VirtualKey::PageDown;
-    case SDLK_HOME: return VirtualKey::Home;
-    case SDLK_END: return VirtualKey::End;
-    case SDLK_CLEAR: return VirtualKey::Clear;
-    case SDLK_DELETE: return VirtualKey::Delete;
-    default: return VirtualKey::None;
+    case SDLK_LEFT:
+      return VirtualKey::Left;
+    case SDLK_RIGHT:
+      return VirtualKey::Right;
+    case SDLK_UP:
+      return VirtualKey::Up;
+    case SDLK_DOWN:
+      return VirtualKey::Down;
+    case SDLK_PAGEUP:
+      return VirtualKey::PageUp;
+    case SDLK_PAGEDOWN:
+      return VirtualKey::PageDown;
+    case SDLK_HOME:
+      return VirtualKey::Home;
+    case SDLK_END:
+      return VirtualKey::End;
+    case SDLK_CLEAR:
+      return VirtualKey::Clear;
+    case SDLK_DELETE:
+      return VirtualKey::Delete;
+    default:
+      return VirtualKey::None;
   }
 }
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "base/language.h"
 #include "graphics/cursor_input.h"
 #include "graphics/view_state.h"
 #include "model/beam_edits.h"
 #include "model/menus/house_plan_fixture.h"
 #include "model/menus/wall_plane.h"
 #include "model/menus/walls_menu.h"
-#include "base/language.h"
 
 namespace {
 

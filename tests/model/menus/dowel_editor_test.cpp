@@ -8,9 +8,9 @@
 
 #include <string>
 
+#include "base/language.h"
 #include "model/menus/house_plan_fixture.h"
 #include "model/menus/pick_object.h"
-#include "base/language.h"
 #include "ui/menu_state.h"
 
 namespace {

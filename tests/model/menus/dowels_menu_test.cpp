@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/language.h"
 #include "graphics/cursor_input.h"
 #include "graphics/view_state.h"
 #include "model/dowel_edits.h"
@@ -18,7 +19,6 @@
 #include "model/menus/house_plan_fixture.h"
 #include "model/menus/wall_plane.h"
 #include "model/menus/walls_menu.h"
-#include "base/language.h"
 
 namespace {
 

@@ -148,7 +148,8 @@ TEST_F(FileMenuTest, UncreatableFileIsReportedBeforeTheTitleIsAsked) {
   } cases[] = {
       {base::kRussian, "Файл не записан:", "NODIR/X.DOM: Нет такого файла или каталога"},
       {base::kEnglish, "The file was not written:", "NODIR/X.DOM: No such file or directory"},
-      {base::kPolish, "Plik nie zosta~l zapisany:", "NODIR/X.DOM: Nie ma takiego pliku ani katalogu"},
+      {base::kPolish,
+       "Plik nie zosta~l zapisany:", "NODIR/X.DOM: Nie ma takiego pliku ani katalogu"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
@@ -282,7 +283,8 @@ TEST_F(FileMenuTest, FailedLoadKeepsTheProjectAndNamesTheFile) {
       {"version 9", "Tytul\r\n  9\r\n", base::kEnglish, ", line 2: version 9 is not one of 0 .. 4"},
       {"no version", "Tytul\r\n v\r\n", base::kPolish,
        ", wiersz 2: wersja: oczekiwano liczby ca~lkowitej"},
-      {"no version", "Tytul\r\n v\r\n", base::kRussian, ", строка 2: версия: ожидается целое число"},
+      {"no version", "Tytul\r\n v\r\n", base::kRussian,
+       ", строка 2: версия: ожидается целое число"},
       {"cut short", full.substr(0, full.size() / 2), base::kPolish, ", wiersz "},
       {"empty", "", base::kEnglish, ", line 1: the file ends before the title"},
   };

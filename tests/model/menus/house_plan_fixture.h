@@ -6,8 +6,8 @@
 
 #include "drawings/house_drawing.h"
 #include "graphics/view_hooks.h"
-#include "model/menus/wall_plane.h"
 #include "model/menus/plan_fixture.h"
+#include "model/menus/wall_plane.h"
 
 namespace kelmira::test_support {
 

@@ -9,16 +9,16 @@
 
 #include <string>
 
+#include "base/code_pages.h"
+#include "base/language.h"
 #include "graphics/view_state.h"
 #include "model/log_generation.h"
 #include "model/menus/opening_editor.h"
 #include "model/menus/opening_types_editor.h"
-#include "model/menus/wall_plane.h"
 #include "model/menus/pick_object.h"
 #include "model/menus/plan_fixture.h"
+#include "model/menus/wall_plane.h"
 #include "model/table_additions.h"
-#include "base/code_pages.h"
-#include "base/language.h"
 #include "ui/menu_state.h"
 #include "ui/trilingual_text.h"
 

@@ -12,8 +12,8 @@
 #include "graphics/working_plane.h"
 #include "model/log_generation.h"
 #include "model/log_inputs.h"
-#include "model/output_settings.h"
 #include "model/menus/plan_fixture.h"
+#include "model/output_settings.h"
 #include "model/table_additions.h"
 #include "model/wall_plane_frame.h"
 

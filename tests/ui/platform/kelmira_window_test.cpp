@@ -2,7 +2,6 @@
 // size, key script usage errors, the missing-display message, and the real
 // window under Xvfb driven by a key script.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -26,9 +25,8 @@ TEST(KelmiraWindow, HeadlessShotIsAPngOfTheClientSize) {
   for (const auto& c : cases) {
     const std::string shot = TempFile("headless.png");
     std::filesystem::remove(shot);
-    const CommandResult run =
-        RunCommand({KELMIRA_BINARY, c.sizeOption, "--keys-text", "{Shot " + shot + "}"}, "none",
-                   60000);
+    const CommandResult run = RunCommand(
+        {KELMIRA_BINARY, c.sizeOption, "--keys-text", "{Shot " + shot + "}"}, "none", 60000);
     EXPECT_EQ(run.status, 0) << run.output;
     const RgbImage image = ReadPng(shot);
     std::filesystem::remove(shot);
@@ -46,22 +44,22 @@ TEST(KelmiraWindow, HeadlessShotIsAPngOfTheClientSize) {
 
 TEST(KelmiraWindow, KeyScriptErrorsAreUsageErrorsBeforeAnythingRuns) {
   const std::string shot = TempFile("never.png");
-  const CommandResult bad = RunCommand(
-      {KELMIRA_BINARY, "--headless", "--keys-text", "{Shot " + shot + "}ab\n{Nope 1}"}, "none",
-      30000);
+  const CommandResult bad =
+      RunCommand({KELMIRA_BINARY, "--headless", "--keys-text", "{Shot " + shot + "}ab\n{Nope 1}"},
+                 "none", 30000);
   EXPECT_EQ(bad.status, 2);
   EXPECT_NE(bad.output.find("{Nope 1}"), std::string::npos) << bad.output;
   EXPECT_NE(bad.output.find("line 2, column 1"), std::string::npos) << bad.output;
   EXPECT_FALSE(std::filesystem::exists(shot));
 
-  const CommandResult missing =
-      RunCommand({KELMIRA_BINARY, "--headless", "--keys", TempFile("no_such_script")}, "none", 30000);
+  const CommandResult missing = RunCommand(
+      {KELMIRA_BINARY, "--headless", "--keys", TempFile("no_such_script")}, "none", 30000);
   EXPECT_EQ(missing.status, 2) << missing.output;
 }
 
 TEST(KelmiraWindow, WithoutADisplayItSaysSoAndSuggestsHeadless) {
-  const CommandResult run = RunCommand({KELMIRA_BINARY, "--keys-text", "x"}, "none", 30000,
-                                       {"SDL_VIDEODRIVER="});
+  const CommandResult run =
+      RunCommand({KELMIRA_BINARY, "--keys-text", "x"}, "none", 30000, {"SDL_VIDEODRIVER="});
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
@@ -73,9 +71,9 @@ TEST(KelmiraWindow, RealWindowRunsTheKeyScriptAndEndsOnClose) {
   if (!server.Start(1024, 768, error)) GTEST_SKIP() << "Xvfb cannot start: " << error;
   const std::string shot = TempFile("window.png");
   std::filesystem::remove(shot);
-  const CommandResult run = RunCommand(
-      {KELMIRA_BINARY, "--keys-text", "{CloseNo}{Shot " + shot + "}{Close}"}, server.Display(),
-      60000);
+  const CommandResult run =
+      RunCommand({KELMIRA_BINARY, "--keys-text", "{CloseNo}{Shot " + shot + "}{Close}"},
+                 server.Display(), 60000);
   EXPECT_EQ(run.status, 0) << run.output;
   const RgbImage image = ReadPng(shot);
   std::filesystem::remove(shot);

@@ -34,7 +34,8 @@ TEST(KeyScript, KeyTokensGiveTheirBytes) {
       {"{Left}{Right}{Up}{Down}", {0, 75, 0, 77, 0, 72, 0, 80}},
       {"{Ctrl-Left}{Ctrl-Right}{Ctrl-Up}{Ctrl-Down}", {0, 115, 0, 116, 0, 141, 0, 145}},
       {"{Shift-Left}{Shift-Right}{Shift-Up}{Shift-Down}", {0, 155, 0, 157, 0, 152, 0, 160}},
-      {"{PgUp}{PgDn}{Home}{End}{Ctrl-Home}{Ctrl-End}", {0, 73, 0, 81, 0, 71, 0, 79, 0, 119, 0, 117}},
+      {"{PgUp}{PgDn}{Home}{End}{Ctrl-Home}{Ctrl-End}",
+       {0, 73, 0, 81, 0, 71, 0, 79, 0, 119, 0, 117}},
       {"{WheelUp}{WheelDown}", {0, 173, 0, 181}},
       {"{Byte 0}{Byte 255}{Byte  7}", {0, 255, 7}},
       {"1\r\n2\n3\r4", {'1', '2', '3', '4'}},
@@ -45,9 +46,9 @@ TEST(KeyScript, KeyTokensGiveTheirBytes) {
 }
 
 TEST(KeyScript, PointerTokensAndActionsKeepTheirPlaceInTheStream) {
-  const KeyScriptParse parse =
-      ParseKeyScript("{Click 10 20}x{Move 3 4}{RClick 5 6}{MClick 7 8}{Close}{CloseNo}"
-                     "{Shot out dir/a b.png}");
+  const KeyScriptParse parse = ParseKeyScript(
+      "{Click 10 20}x{Move 3 4}{RClick 5 6}{MClick 7 8}{Close}{CloseNo}"
+      "{Shot out dir/a b.png}");
   ASSERT_TRUE(parse.ok) << DescribeScriptError(parse);
   using Kind = ScriptItem::Kind;
   const std::vector<Kind> kinds = {Kind::Click,  Kind::Keys,  Kind::Move,    Kind::RClick,

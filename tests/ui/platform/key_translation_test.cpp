@@ -51,12 +51,24 @@ TEST(KeyTranslation, EveryTableRowGivesZeroAndItsCode) {
     Uint16 mod;
     int code;
   } rows[] = {
-      {SDLK_LEFT, KMOD_NONE, 75},     {SDLK_RIGHT, KMOD_NONE, 77},   {SDLK_UP, KMOD_NONE, 72},
-      {SDLK_DOWN, KMOD_NONE, 80},     {SDLK_LEFT, KMOD_LCTRL, 115},  {SDLK_RIGHT, KMOD_RCTRL, 116},
-      {SDLK_UP, KMOD_LCTRL, 141},     {SDLK_DOWN, KMOD_LCTRL, 145},  {SDLK_LEFT, KMOD_LSHIFT, 155},
-      {SDLK_RIGHT, KMOD_RSHIFT, 157}, {SDLK_UP, KMOD_LSHIFT, 152},   {SDLK_DOWN, KMOD_LSHIFT, 160},
-      {SDLK_PAGEUP, KMOD_NONE, 73},   {SDLK_PAGEDOWN, KMOD_NONE, 81}, {SDLK_CLEAR, KMOD_NONE, 181},
-      {SDLK_HOME, KMOD_NONE, 71},     {SDLK_END, KMOD_NONE, 79},     {SDLK_HOME, KMOD_LCTRL, 119},
+      {SDLK_LEFT, KMOD_NONE, 75},
+      {SDLK_RIGHT, KMOD_NONE, 77},
+      {SDLK_UP, KMOD_NONE, 72},
+      {SDLK_DOWN, KMOD_NONE, 80},
+      {SDLK_LEFT, KMOD_LCTRL, 115},
+      {SDLK_RIGHT, KMOD_RCTRL, 116},
+      {SDLK_UP, KMOD_LCTRL, 141},
+      {SDLK_DOWN, KMOD_LCTRL, 145},
+      {SDLK_LEFT, KMOD_LSHIFT, 155},
+      {SDLK_RIGHT, KMOD_RSHIFT, 157},
+      {SDLK_UP, KMOD_LSHIFT, 152},
+      {SDLK_DOWN, KMOD_LSHIFT, 160},
+      {SDLK_PAGEUP, KMOD_NONE, 73},
+      {SDLK_PAGEDOWN, KMOD_NONE, 81},
+      {SDLK_CLEAR, KMOD_NONE, 181},
+      {SDLK_HOME, KMOD_NONE, 71},
+      {SDLK_END, KMOD_NONE, 79},
+      {SDLK_HOME, KMOD_LCTRL, 119},
       {SDLK_END, KMOD_LCTRL, 117},
       // Num Lock and Caps Lock do not take part in the match.
       {SDLK_LEFT, KMOD_NUM | KMOD_CAPS, 75},
@@ -72,10 +84,17 @@ TEST(KeyTranslation, KeysWithoutARowGiveNothing) {
     SDL_Keycode key;
     Uint16 mod;
   } keys[] = {
-      {SDLK_LEFT, KMOD_LCTRL | KMOD_LSHIFT}, {SDLK_PAGEUP, KMOD_LSHIFT}, {SDLK_HOME, KMOD_LSHIFT},
-      {SDLK_END, KMOD_LSHIFT},               {SDLK_PAGEDOWN, KMOD_LCTRL}, {SDLK_F1, KMOD_NONE},
-      {SDLK_F10, KMOD_NONE},                 {SDLK_INSERT, KMOD_NONE},   {SDLK_LEFT, KMOD_LALT},
-      {SDLK_LSHIFT, KMOD_LSHIFT},            {SDLK_LCTRL, KMOD_LCTRL},
+      {SDLK_LEFT, KMOD_LCTRL | KMOD_LSHIFT},
+      {SDLK_PAGEUP, KMOD_LSHIFT},
+      {SDLK_HOME, KMOD_LSHIFT},
+      {SDLK_END, KMOD_LSHIFT},
+      {SDLK_PAGEDOWN, KMOD_LCTRL},
+      {SDLK_F1, KMOD_NONE},
+      {SDLK_F10, KMOD_NONE},
+      {SDLK_INSERT, KMOD_NONE},
+      {SDLK_LEFT, KMOD_LALT},
+      {SDLK_LSHIFT, KMOD_LSHIFT},
+      {SDLK_LCTRL, KMOD_LCTRL},
   };
   for (const auto& k : keys) {
     EXPECT_EQ(Press(k.key, k.mod), Bytes{}) << SDL_GetKeyName(k.key) << " mod " << k.mod;

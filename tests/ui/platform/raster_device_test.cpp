@@ -1,6 +1,8 @@
 // Raster device: palette, background remapping, 2-D and depth-tested lines,
 // exclusive-or lines, spans, clears, clipping and the buffer copy, checked in
 // the colour buffer, the depth buffer and the screen image.
+#include "ui/platform/raster_device.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "headless_fixture.h"
-#include "ui/platform/raster_device.h"
 #include "ui/platform/raster_state.h"
 
 namespace platform::testing {
@@ -24,8 +25,7 @@ struct RuleStep {
   int x, y;
   std::int32_t z;
 };
-std::vector<RuleStep> RuleSteps(int x1, int y1, std::int32_t z1, int x2, int y2,
-                                std::int32_t z2) {
+std::vector<RuleStep> RuleSteps(int x1, int y1, std::int32_t z1, int x2, int y2, std::int32_t z2) {
   const int dx = x2 - x1, dy = y2 - y1;
   const bool xMajor = std::abs(dx) >= std::abs(dy) && dx != 0;
   const bool swapped = xMajor ? dx < 0 : dy < 0;
@@ -51,12 +51,22 @@ TEST_F(RasterDeviceTest, PaletteHoldsStandardColoursRampsAndDarkGrey) {
     int index;
     std::uint32_t rgb;
   } cases[] = {
-      {0, Rgb(0, 0, 0)},          {1, Rgb(0, 0, 128)},        {7, Rgb(128, 128, 128)},
-      {8, Rgb(192, 192, 192)},    {12, Rgb(255, 0, 0)},       {15, Rgb(255, 255, 255)},
-      {16, Rgb(63, 63, 63)},      {79, Rgb(252, 252, 252)},   {143, Rgb(63, 63, 252)},
-      {16 + 64 * 2 + 63, Rgb(63, 252, 63)},                   {16 + 64 * 3 + 1, Rgb(63, 66, 66)},
-      {335, Rgb(252, 63, 63)},    {16 + 64 * 5 + 63, Rgb(252, 63, 252)},
-      {463, Rgb(252, 252, 63)},   {494, Rgb(153, 153, 153)},  {528, Rgb(63, 63, 63)},
+      {0, Rgb(0, 0, 0)},
+      {1, Rgb(0, 0, 128)},
+      {7, Rgb(128, 128, 128)},
+      {8, Rgb(192, 192, 192)},
+      {12, Rgb(255, 0, 0)},
+      {15, Rgb(255, 255, 255)},
+      {16, Rgb(63, 63, 63)},
+      {79, Rgb(252, 252, 252)},
+      {143, Rgb(63, 63, 252)},
+      {16 + 64 * 2 + 63, Rgb(63, 252, 63)},
+      {16 + 64 * 3 + 1, Rgb(63, 66, 66)},
+      {335, Rgb(252, 63, 63)},
+      {16 + 64 * 5 + 63, Rgb(252, 63, 252)},
+      {463, Rgb(252, 252, 63)},
+      {494, Rgb(153, 153, 153)},
+      {528, Rgb(63, 63, 63)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Pixel(c.index), c.rgb) << "entry " << c.index;
@@ -77,7 +87,8 @@ TEST_F(RasterDeviceTest, BackgroundSchemesRemapOnlyTheFourGreys) {
     EXPECT_EQ(GetBackgroundScheme(), scheme);
     for (int i = 0; i < 5; ++i) {
       SetColor(requested[i]);
-      EXPECT_EQ(GetColor(), expected[scheme][i]) << "scheme " << scheme << " colour " << requested[i];
+      EXPECT_EQ(GetColor(), expected[scheme][i])
+          << "scheme " << scheme << " colour " << requested[i];
     }
   }
 }
@@ -138,7 +149,8 @@ TEST_F(RasterDeviceTest, DashedLineOfTwentyPixelsShowsTwoToNineElevenToEighteenA
   SetLineStyle(4, 0x7777, 1);
   Line(5, 10, 24, 10);  // pixel n is x = 4 + n
   std::vector<int> expected;
-  for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 20}) expected.push_back(4 + n);
+  for (int n : {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 20})
+    expected.push_back(4 + n);
   EXPECT_EQ(DrawnOnRow(), expected);
 }
 
@@ -147,7 +159,8 @@ TEST_F(RasterDeviceTest, DashPatternCountsFromTheLinesFirstPointInEitherDirectio
   SetLineStyle(4, 0x7777, 1);
   Line(24, 10, 5, 10);  // pixel n is x = 25 − n
   std::vector<int> expected;
-  for (int n : {20, 18, 17, 16, 15, 14, 13, 12, 11, 9, 8, 7, 6, 5, 4, 3, 2}) expected.push_back(25 - n);
+  for (int n : {20, 18, 17, 16, 15, 14, 13, 12, 11, 9, 8, 7, 6, 5, 4, 3, 2})
+    expected.push_back(25 - n);
   EXPECT_EQ(DrawnOnRow(), expected);
 }
 
@@ -490,7 +503,8 @@ TEST_F(RasterDeviceTest, OverlappingRandomSpansFollowTheDepthFormulaPixelByPixel
         const std::size_t i = static_cast<std::size_t>(py * kWidth + px);
         ASSERT_EQ(Depth(px, py), model.depth[i]) << "trial " << trial << " at " << px << "," << py;
         ASSERT_EQ(Buffer(px, py), model.colour[i]) << "trial " << trial;
-        ASSERT_EQ(Screen(px, py), model.screen[i]) << "trial " << trial << " at " << px << "," << py;
+        ASSERT_EQ(Screen(px, py), model.screen[i])
+            << "trial " << trial << " at " << px << "," << py;
       }
     }
   }
@@ -503,15 +517,17 @@ TEST_F(RasterDeviceTest, XorLineTwiceRestoresColourBufferAndScreen) {
   SetColor(9);
   Line(30, 0, 30, 47);
   const RasterState& s = Raster();
-  const std::vector<std::uint32_t> buffer(s.ColorBuffer.data(), s.ColorBuffer.data() + kWidth * kHeight);
+  const std::vector<std::uint32_t> buffer(s.ColorBuffer.data(),
+                                          s.ColorBuffer.data() + kWidth * kHeight);
   const std::vector<std::uint32_t> screen(s.screen.pixels.begin(), s.screen.pixels.end());
   SetColor(14);
   XorLine(0, 0, 63, 47);
   EXPECT_NE(Buffer(0, 0), buffer[(kHeight - 1) * kWidth]);
   EXPECT_EQ(Screen(0, 0), Buffer(0, 0));
   XorLine(0, 0, 63, 47);
-  EXPECT_EQ(std::vector<std::uint32_t>(s.ColorBuffer.data(), s.ColorBuffer.data() + kWidth * kHeight),
-            buffer);
+  EXPECT_EQ(
+      std::vector<std::uint32_t>(s.ColorBuffer.data(), s.ColorBuffer.data() + kWidth * kHeight),
+      buffer);
   EXPECT_EQ(std::vector<std::uint32_t>(s.screen.pixels.begin(), s.screen.pixels.end()), screen);
 }
 
@@ -530,9 +546,9 @@ TEST_F(RasterDeviceTest, XorPointsInvertOnlyInsideTheViewport) {
     int x, y;
     bool inside;
   } cases[] = {
-      {0, 0, true},    {20, 10, true},   {20, 0, true},  {0, 10, true},   {7, 4, true},
-      {-1, 0, false},  {0, -1, false},   {21, 5, false}, {5, 11, false},  {-30, -30, false},
-      {2000, 3, false},
+      {0, 0, true},   {20, 10, true},    {20, 0, true},    {0, 10, true},
+      {7, 4, true},   {-1, 0, false},    {0, -1, false},   {21, 5, false},
+      {5, 11, false}, {-30, -30, false}, {2000, 3, false},
   };
   SetViewPort(12, 15, 32, 25);
   SetColor(9);

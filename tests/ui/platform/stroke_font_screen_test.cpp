@@ -82,7 +82,7 @@ TEST_F(StrokeFontScreenTest, DepthTestedTextIsHiddenBehindNearerFaces) {
 TEST_F(StrokeFontScreenTest, SampleTextsMatchTheReviewedPicture) {
   SetColor(15);
   const std::string lines[] = {
-      "D~lugo~s~c ~Sciana ~Zaba Otw~or ~L~od~x",     base::ToCp866("Длина стены, м|3|; H\\2\\O"),
+      "D~lugo~s~c ~Sciana ~Zaba Otw~or ~L~od~x",       base::ToCp866("Длина стены, м|3|; H\\2\\O"),
       base::ToCp866("ΑΒΓΔΘΛΞΠΣΦΨΩ αβγδεζηθλμξπσφψω"),  "The quick brown fox 0123456789",
       base::ToCp866("СЪЕШЬ ЖЕ ЕЩЁ ЭТИХ МЯГКИХ БУЛОК"),
   };

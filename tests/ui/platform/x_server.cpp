@@ -73,10 +73,10 @@ bool XvfbServer::Start(int width, int height, std::string& error) {
     error = "pipe failed";
     return false;
   }
-  std::vector<std::string> args = {"Xvfb",    "-displayfd", std::to_string(fds[1]),
-                                   "-screen", "0",          std::to_string(width) + "x" +
-                                                                 std::to_string(height) + "x24",
-                                   "-nolisten", "tcp"};
+  std::vector<std::string> args = {
+      "Xvfb",      "-displayfd", std::to_string(fds[1]),
+      "-screen",   "0",          std::to_string(width) + "x" + std::to_string(height) + "x24",
+      "-nolisten", "tcp"};
   std::vector<std::string> env = Environment("", {});
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -130,7 +130,8 @@ CommandResult RunCommand(const std::vector<std::string>& argvIn, const std::stri
   auto argv = Pointers(args);
   auto envp = Pointers(env);
   pid_t pid = -1;
-  const int spawned = posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
+  const int spawned =
+      posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   if (spawned != 0) {

@@ -28,7 +28,7 @@ class XvfbServer {
 };
 
 struct CommandResult {
-  int status = -1;  // exit status, or -1 when it could not run or timed out
+  int status = -1;     // exit status, or -1 when it could not run or timed out
   std::string output;  // standard output and standard error
 };
 
