@@ -4,6 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
+  clang-format  # the test suite checks that the tree stays formatted
   libsdl2-dev libpng-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ccache libtsan2  # the thread sanitizer build of the drawing tests
