@@ -9,6 +9,7 @@
 #include "model/beam_edits.h"
 #include "model/log_generation.h"
 #include "model/menus/edit_refresh.h"
+#include "model/menus/editable_row.h"
 #include "model/menus/pick_object.h"
 #include "model/menus/wall_plane.h"
 #include "model/project.h"
@@ -108,15 +109,7 @@ float Value() {
 }
 
 const std::array<ui::MenuRow, 8>& Rows() {
-  auto value = [](unsigned char digit, const char* text, ui::MenuAction action,
-                  ui::MenuNumber number) {
-    return ui::MenuRow{.key = digit,
-                       .text = base::ToCp866(text),
-                       .action = action,
-                       .number = number,
-                       .decimals = 1,
-                       .editable = true};
-  };
+  constexpr auto value = EditableRow<1>;
   static const std::array<ui::MenuRow, 8> rows = {{
       value('1', "Ось начала;Start axis;O~s pocz~atku", StoreAxis<&Beam::axis1, 1>,
             IntValue<&Beam::axis1>),

@@ -7,6 +7,7 @@
 #include "base/code_pages.h"
 #include "base/number_format.h"
 #include "model/menus/edit_refresh.h"
+#include "model/menus/editable_row.h"
 #include "model/project.h"
 #include "model/wall_edits.h"
 #include "ui/menu_items.h"
@@ -252,15 +253,7 @@ void FillFamily(int index) {
 }
 
 const std::array<ui::MenuRow, 8>& EditorRows() {
-  auto value = [](unsigned char digit, const char* text, ui::MenuAction action,
-                  ui::MenuNumber number) {
-    return ui::MenuRow{.key = digit,
-                       .text = base::ToCp866(text),
-                       .action = action,
-                       .number = number,
-                       .decimals = 2,
-                       .editable = true};
-  };
+  constexpr auto value = EditableRow<2>;
   static const std::array<ui::MenuRow, 8> rows = {{
       {.key = '1',
        .text = base::ToCp866("Ярус;Row;Stos"),
