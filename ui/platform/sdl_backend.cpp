@@ -300,13 +300,24 @@ bool InitSdlVideo(std::string& message) {
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string name = driver != nullptr ? driver : "";
-  if (name.empty() || name == "offscreen" || name == "dummy") {
-    SDL_Quit();
-    message = "no display available (SDL video driver \"" + name +
-              "\" shows no window); run with --headless to work without a window";
+  if (!name.empty() && name != "offscreen" && name != "dummy") return true;
+  SDL_Quit();
+  // SDL fell through to a driver without a window. With an X display named
+  // and no driver asked for, ask for X11 itself: it either opens after all or
+  // says why it cannot, which the message passes on.
+  const char* display = std::getenv("DISPLAY");
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (display != nullptr && *display != '\0' && (asked == nullptr || *asked == '\0')) {
+    // Override: an empty SDL_VIDEODRIVER in the environment would win otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+    message = std::string("no display available (X11 display \"") + display +
+              "\": " + SDL_GetError() + "); run with --headless to work without a window";
     return false;
   }
-  return true;
+  message = "no display available (SDL video driver \"" + name +
+            "\" shows no window); run with --headless to work without a window";
+  return false;
 }
 
 void BindSdlDevice() {

@@ -110,7 +110,9 @@ class KelmiraStartupWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    if (!server_.Start(1024, 768, error)) GTEST_SKIP() << "Xvfb cannot start: " << error;
+    const XvfbServer::Outcome started = server_.Start(1024, 768, error);
+    if (started == XvfbServer::Outcome::NotInstalled) GTEST_SKIP() << error;
+    ASSERT_EQ(started, XvfbServer::Outcome::Started) << error;
   }
 
   void TearDown() override {

@@ -58,17 +58,28 @@ TEST(KelmiraWindow, KeyScriptErrorsAreUsageErrorsBeforeAnythingRuns) {
 }
 
 TEST(KelmiraWindow, WithoutADisplayItSaysSoAndSuggestsHeadless) {
-  const CommandResult run =
-      RunCommand({KELMIRA_BINARY, "--keys-text", "x"}, "none", 30000, {"SDL_VIDEODRIVER="});
-  EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+  // No display at all, and an X display that nothing serves: the second
+  // message names the display X11 could not open.
+  const struct {
+    std::string display;
+    std::string said;
+  } cases[] = {{"none", "no display available"},
+               {":31999", "no display available (X11 display \":31999\""}};
+  for (const auto& c : cases) {
+    const CommandResult run =
+        RunCommand({KELMIRA_BINARY, "--keys-text", "x"}, c.display, 30000, {"SDL_VIDEODRIVER="});
+    EXPECT_EQ(run.status, 1) << c.display << ": " << run.output;
+    EXPECT_NE(run.output.find(c.said), std::string::npos) << c.display << ": " << run.output;
+    EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+  }
 }
 
 TEST(KelmiraWindow, RealWindowRunsTheKeyScriptAndEndsOnClose) {
   XvfbServer server;
   std::string error;
-  if (!server.Start(1024, 768, error)) GTEST_SKIP() << "Xvfb cannot start: " << error;
+  const XvfbServer::Outcome started = server.Start(1024, 768, error);
+  if (started == XvfbServer::Outcome::NotInstalled) GTEST_SKIP() << error;
+  ASSERT_EQ(started, XvfbServer::Outcome::Started) << error;
   const std::string shot = TempFile("window.png");
   std::filesystem::remove(shot);
   const CommandResult run =

@@ -38,7 +38,9 @@ class SdlWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    if (!server_.Start(800, 600, error)) GTEST_SKIP() << "Xvfb cannot start: " << error;
+    const XvfbServer::Outcome started = server_.Start(800, 600, error);
+    if (started == XvfbServer::Outcome::NotInstalled) GTEST_SKIP() << error;
+    ASSERT_EQ(started, XvfbServer::Outcome::Started) << error;
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     std::fflush(nullptr);

@@ -67,11 +67,11 @@ XvfbServer::~XvfbServer() {
   }
 }
 
-bool XvfbServer::Start(int width, int height, std::string& error) {
+XvfbServer::Outcome XvfbServer::Start(int width, int height, std::string& error) {
   int fds[2];
   if (pipe(fds) != 0) {
     error = "pipe failed";
-    return false;
+    return Outcome::Failed;
   }
   std::vector<std::string> args = {
       "Xvfb",      "-displayfd", std::to_string(fds[1]),
@@ -92,7 +92,7 @@ bool XvfbServer::Start(int width, int height, std::string& error) {
     close(fds[0]);
     pid_ = -1;
     error = std::string("cannot start Xvfb: ") + std::strerror(spawned);
-    return false;
+    return Outcome::NotInstalled;
   }
   // Xvfb writes its display number once it accepts connections.
   std::string number;
@@ -108,10 +108,20 @@ bool XvfbServer::Start(int width, int height, std::string& error) {
   close(fds[0]);
   if (number.find('\n') == std::string::npos) {
     error = "Xvfb did not report a display";
-    return false;
+    return Outcome::Failed;
   }
   display_ = ":" + number.substr(0, number.find('\n'));
-  return true;
+  // A client must get through before the server counts as started: on a
+  // loaded machine a program started at once has been seen to find no X11
+  // display behind a number Xvfb had already reported.
+  CommandResult probe;
+  while (Clock::now() < deadline) {
+    probe = RunCommand({"xdotool", "getdisplaygeometry"}, display_, 5000);
+    if (probe.status == 0) return Outcome::Started;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  error = "Xvfb reported display " + display_ + " but no client reaches it: " + probe.output;
+  return Outcome::Failed;
 }
 
 CommandResult RunCommand(const std::vector<std::string>& argvIn, const std::string& display,

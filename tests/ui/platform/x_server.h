@@ -17,9 +17,11 @@ class XvfbServer {
   XvfbServer& operator=(const XvfbServer&) = delete;
   ~XvfbServer();
 
-  // Starts Xvfb with one screen of width × height × 24 bits; false (with the
-  // reason in `error`) when it cannot start.
-  bool Start(int width, int height, std::string& error);
+  enum class Outcome { Started, NotInstalled, Failed };
+  // Starts Xvfb with one screen of width × height × 24 bits and waits until a
+  // client reaches it. NotInstalled when there is no Xvfb to run; Failed (with
+  // the reason in `error`) when it runs but does not serve a display.
+  Outcome Start(int width, int height, std::string& error);
   const std::string& Display() const { return display_; }
 
  private:
