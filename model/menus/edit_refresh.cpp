@@ -2,6 +2,7 @@
 #include "model/menus/edit_refresh.h"
 
 #include "graphics/redraw.h"
+#include "graphics/view_state.h"
 #include "model/log_generation.h"
 #include "model/project.h"
 
@@ -10,6 +11,11 @@ namespace model {
 void RegenerateAndRedraw() {
   GenerateLogs(TheProject());
   graphics::Redraw();
+}
+
+void RegenerateAndFit() {
+  GenerateLogs(TheProject());
+  graphics::FitView();
 }
 
 }  // namespace model

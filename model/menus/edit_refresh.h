@@ -7,4 +7,8 @@ namespace model {
 
 void RegenerateAndRedraw();
 
+// The same after a command in a wall's plane has given the plane back: the
+// picture is fitted to the house again as well.
+void RegenerateAndFit();
+
 }  // namespace model

@@ -79,12 +79,17 @@ Opening& Edited() {
 bool IsShaped() { return Edited().openingKind <= 0; }
 
 // The logs computed anew with the editor following its opening through the
-// generator's sorting, and the picture drawn again.
-void Refresh() {
+// generator's sorting.
+void Regenerate() {
   Editing& e = TheEditing();
   Project& project = TheProject();
   if (EditingValid()) e.index = IndexAfterSort(project.walls[e.wall], e.index);
   GenerateLogs(project);
+}
+
+// The same, and the picture drawn again.
+void Refresh() {
+  Regenerate();
   graphics::Redraw();
 }
 
@@ -232,7 +237,9 @@ ui::MenuNext Replace(unsigned char&) {
     o.offset = OffsetAlong(frame, p.x, p.y);
     o.sillHeight = p.z;
   }
-  Refresh();
+  // Back from the wall's plane, the house is fitted to the window again.
+  Regenerate();
+  graphics::FitView();
   return ui::MenuNext::kShowAgain;
 }
 

@@ -126,7 +126,7 @@ int EnterPickedWall(const std::string& prompt) {
 
 void EndPlacing() {
   LeaveWallPlane();
-  RegenerateAndRedraw();
+  RegenerateAndFit();
 }
 
 // One typed opening of `type` placed; false when the user gave up.

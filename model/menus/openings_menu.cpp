@@ -59,7 +59,7 @@ ui::MenuNext Change(unsigned char& key) {
   const int number = PickOf(kPickOpening, key);
   if (number <= 0) return ui::MenuNext::kShowAgain;
   OpeningEditor(number, key);
-  RegenerateAndRedraw();
+  RegenerateAndFit();
   return IsReturnKey(key) ? ui::MenuNext::kShowAgain : ui::MenuNext::kLeave;
 }
 

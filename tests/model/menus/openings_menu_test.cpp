@@ -228,6 +228,39 @@ TEST_F(OpeningsMenuTest, RePlacingMeasuresAlongAWallRunningTowardsLowerX) {
   EXPECT_EQ(p.walls[2].openings[1].offset, 400.0f);
 }
 
+// Leaving the wall's plane fits the house into the window again, whatever
+// the user had zoomed to before: after placing typed, free and log-split
+// openings, after the change command, and after re-placing in the editor.
+TEST_F(OpeningsMenuTest, LeavingTheWallsPlaneFitsTheHouseAgain) {
+  model::Project& p = model::TheProject();
+  model::AddOpening(p, 1, {.offset = 100.0f, .openingKind = 1});
+  model::GenerateLogs(p);
+  graphics::FitView();
+  const graphics::ViewState fitted = graphics::TheViewState();
+  struct Case {
+    const char* what;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"typed", "1W1" + At(0, 0, 0) + "{Enter}" + At(400, 0, 70) + "{Esc}{Esc}"},
+      {"free", "5W" + At(0, 0, 0) + "{Enter}{Esc}{Esc}"},
+      {"log splits", "7W{Esc}{Esc}"},
+      {"change, re-placing", "2Q7" + At(150, 0, 20) + "{Esc}{Esc}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CursorAt(100.0f, 0.0f);
+    graphics::ZoomRect(90.0f, -10.0f, 110.0f, 10.0f);
+    ASSERT_LT(graphics::TheViewState().scaleX, fitted.scaleX / 10.0f);
+    Run(model::OpeningsMenu, c.keys);
+    EXPECT_FALSE(model::InWallPlane());
+    EXPECT_FLOAT_EQ(graphics::TheViewState().scaleX, fitted.scaleX);
+    EXPECT_FLOAT_EQ(graphics::TheViewState().scaleY, fitted.scaleY);
+    EXPECT_FLOAT_EQ(graphics::TheViewState().centreX, fitted.centreX);
+    EXPECT_FLOAT_EQ(graphics::TheViewState().centreY, fitted.centreY);
+  }
+}
+
 TEST_F(OpeningsMenuTest, DeletionNeedsAYesAndClosesTheGap) {
   model::Project& p = model::TheProject();
   model::AddOpening(p, 1, {.offset = 100.0f, .openingKind = 1});
