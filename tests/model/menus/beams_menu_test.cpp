@@ -21,12 +21,8 @@
 namespace {
 
 using kelmira::test_support::HousePlanTest;
+using kelmira::test_support::TypedPoint;
 namespace t = kelmira::test_support;
-
-std::string At(int x, int y, int z) {
-  return "G" + std::to_string(x) + "{Enter}" + std::to_string(y) + "{Enter}" + std::to_string(z) +
-         "{Enter}";
-}
 
 // Y axes 1 … 5 at 0, 150, 300, 450, 600; X axes 6 and 7 at 0 and 500; the
 // cursor steps 150 along the plan.
@@ -44,8 +40,8 @@ TEST_F(BeamsMenuTest, BeamsBetweenYAxesFiveAndTwoInARowThenEscGivesThePlanBack) 
   const graphics::WorkingPlane plan = graphics::TheViewState().workingPlane;
   CursorAt(300.0f, 600.0f);
   // Y axis 5, then three steps down to Y axis 2; two beams; Esc at the third.
-  Run(model::BeamsMenu,
-      "1I{Down}{Down}{Down}I" + At(250, 150, 280) + At(400, 160, 290) + "{Esc}{Esc}");
+  Run(model::BeamsMenu, "1I{Down}{Down}{Down}I" + TypedPoint(250, 150, 280) +
+                            TypedPoint(400, 160, 290) + "{Esc}{Esc}");
   ASSERT_EQ(p.nBeams, 2);
   const model::Beam& b = p.beams[1];
   EXPECT_EQ(b.direction, 1);
@@ -94,7 +90,7 @@ TEST_F(BeamsMenuTest, XAxesMakeABeamAlongX) {
   const model::Project& p = model::TheProject();
   CursorAt(500.0f, 75.0f);
   graphics::SetCursorStep(500.0f);
-  Run(model::BeamsMenu, "1I{Left}I" + At(100, 220, 300) + "{Esc}{Esc}");
+  Run(model::BeamsMenu, "1I{Left}I" + TypedPoint(100, 220, 300) + "{Esc}{Esc}");
   ASSERT_EQ(p.nBeams, 1);
   EXPECT_EQ(p.beams[1].direction, 2);
   EXPECT_EQ(p.beams[1].axis1, 6);
@@ -110,7 +106,7 @@ TEST_F(BeamsMenuTest, The161stBeamIsRefused) {
   base::Language() = base::kEnglish;
   CursorAt(300.0f, 600.0f);
   // The 160th is placed; the next position is not asked.
-  Run(model::BeamsMenu, "1I{Down}{Down}{Down}I" + At(250, 0, 0) + " {Esc}");
+  Run(model::BeamsMenu, "1I{Down}{Down}{Down}I" + TypedPoint(250, 0, 0) + " {Esc}");
   EXPECT_EQ(PanelLine(0), " No more than 160 beams");
   EXPECT_EQ(p.nBeams, model::kMaxBeams);
   EXPECT_EQ(p.beams[model::kMaxBeams].fixedCoordinate, 250.0f);

@@ -23,13 +23,8 @@
 namespace {
 
 using kelmira::test_support::HousePlanTest;
+using kelmira::test_support::TypedPoint;
 namespace t = kelmira::test_support;
-
-// Typed coordinates for a point pick.
-std::string At(int x, int y, int z) {
-  return "G" + std::to_string(x) + "{Enter}" + std::to_string(y) + "{Enter}" + std::to_string(z) +
-         "{Enter}";
-}
 
 // X axes 0, 300, 600 and Y axes 0, 300, 600; wall 1 on X axis 2 from Y axis 1
 // to Y axis 3 (its start point at y = 0), wall 2 on X axis 3.
@@ -54,8 +49,9 @@ TEST_F(DowelsMenuTest, CreatedDowelStoresItsHeightsLowerFirstAndGivesThePlaneBac
   // one upwards; Esc at the next start asks for a base point again, Esc there
   // ends the command, Esc leaves the submenu.
   const unsigned char key = Run(
-      model::DowelsMenu, "1W" + At(300, 100, 0) + "{Enter}" + At(300, 150, 100) + At(300, 150, 20) +
-                             At(300, 420, 28) + At(300, 420, 126) + "{Esc}{Esc}{Esc}");
+      model::DowelsMenu, "1W" + TypedPoint(300, 100, 0) + "{Enter}" + TypedPoint(300, 150, 100) +
+                             TypedPoint(300, 150, 20) + TypedPoint(300, 420, 28) +
+                             TypedPoint(300, 420, 126) + "{Esc}{Esc}{Esc}");
   EXPECT_EQ(key, 27);
   ASSERT_EQ(Wall(1).nDowels, 2);
   EXPECT_EQ(Wall(1).dowels[1].offset, 150.0f);
@@ -81,9 +77,9 @@ TEST_F(DowelsMenuTest, CreatedDowelStoresItsHeightsLowerFirstAndGivesThePlaneBac
 
 TEST_F(DowelsMenuTest, GivingUpTheEndPointStoresNothingAndAsksForABasePointAgain) {
   CursorAt(300.0f, 150.0f);
-  Run(model::DowelsMenu, "1W" + At(300, 0, 0) + "{Enter}" + At(300, 150, 100) + "[" +
-                             At(300, 0, 0) + "{Enter}" + At(300, 200, 14) + At(300, 200, 42) +
-                             "{Esc}{Esc}{Esc}");
+  Run(model::DowelsMenu, "1W" + TypedPoint(300, 0, 0) + "{Enter}" + TypedPoint(300, 150, 100) +
+                             "[" + TypedPoint(300, 0, 0) + "{Enter}" + TypedPoint(300, 200, 14) +
+                             TypedPoint(300, 200, 42) + "{Esc}{Esc}{Esc}");
   ASSERT_EQ(Wall(1).nDowels, 1);
   EXPECT_EQ(Wall(1).dowels[1].offset, 200.0f);
 }
@@ -92,7 +88,8 @@ TEST_F(DowelsMenuTest, TypedStepRunsAlongTheWallAndTheVerticalStepUpwards) {
   CursorAt(300.0f, 150.0f);
   // Base point at y = 100 with step 25: Right from 150 snaps to 175 on the
   // base point's grid; Up three times climbs three vertical steps of 14.
-  Run(model::DowelsMenu, "1W" + At(300, 100, 0) + "25{Enter}{Right} {Up}{Up}{Up} {Esc}{Esc}{Esc}");
+  Run(model::DowelsMenu,
+      "1W" + TypedPoint(300, 100, 0) + "25{Enter}{Right} {Up}{Up}{Up} {Esc}{Esc}{Esc}");
   ASSERT_EQ(Wall(1).nDowels, 1);
   EXPECT_EQ(Wall(1).dowels[1].offset, 175.0f);
   EXPECT_EQ(Wall(1).dowels[1].bottomHeight, 0.0f);
@@ -115,13 +112,14 @@ class DowelChangeTest : public DowelsMenuTest {
 
 TEST_F(DowelChangeTest, BracketAtTheEndPointKeepsTheHeights) {
   CursorAt(300.0f, 60.0f);
-  Run(model::DowelsMenu, "2WN{Enter}" + At(300, 200, 0) + "]{Esc}{Esc}");
+  Run(model::DowelsMenu, "2WN{Enter}" + TypedPoint(300, 200, 0) + "]{Esc}{Esc}");
   EXPECT_EQ(Wall(1).dowels[1].offset, 200.0f);
   EXPECT_EQ(Wall(1).dowels[1].bottomHeight, 20.0f);
   EXPECT_EQ(Wall(1).dowels[1].topHeight, 100.0f);
   // With a second point the heights follow, lower first.
   CursorAt(300.0f, 210.0f);
-  Run(model::DowelsMenu, "2WN{Enter}" + At(300, 250, 70) + At(300, 250, 14) + "{Esc}{Esc}");
+  Run(model::DowelsMenu,
+      "2WN{Enter}" + TypedPoint(300, 250, 70) + TypedPoint(300, 250, 14) + "{Esc}{Esc}");
   EXPECT_EQ(Wall(1).dowels[1].offset, 250.0f);
   EXPECT_EQ(Wall(1).dowels[1].bottomHeight, 14.0f);
   EXPECT_EQ(Wall(1).dowels[1].topHeight, 70.0f);
@@ -132,7 +130,7 @@ TEST_F(DowelChangeTest, BracketAtTheEndPointKeepsTheHeights) {
 
 TEST_F(DowelChangeTest, EscAtTheEndPointChangesNothing) {
   CursorAt(300.0f, 60.0f);
-  Run(model::DowelsMenu, "2WN{Enter}" + At(300, 200, 0) + "{Esc}{Esc}");
+  Run(model::DowelsMenu, "2WN{Enter}" + TypedPoint(300, 200, 0) + "{Esc}{Esc}");
   EXPECT_EQ(Wall(1).dowels[1].offset, 50.0f);
   EXPECT_FALSE(model::InWallPlane());
 }
@@ -143,7 +141,7 @@ TEST_F(DowelChangeTest, ADowelOfAnotherWallIsRefused) {
   // coordinates instead of a dowel, ends the command.
   model::TheProject().walls[1].dowels[1].offset = 20.0f;
   CursorAt(300.0f, 480.0f);
-  EXPECT_EQ(Run(model::DowelsMenu, "2WN " + At(300, 200, 0) + "]"), ']');
+  EXPECT_EQ(Run(model::DowelsMenu, "2WN " + TypedPoint(300, 200, 0) + "]"), ']');
   EXPECT_EQ(Wall(1).dowels[1].offset, 20.0f);
   EXPECT_EQ(Wall(2).dowels[1].offset, 500.0f);
   EXPECT_EQ(Wall(2).dowels[1].bottomHeight, 0.0f);
@@ -174,8 +172,8 @@ TEST_F(DowelsMenuTest, AFullWallTakesNoMoreDowels) {
   EXPECT_FALSE(model::InWallPlane());
   // The 200th dowel made in the plane ends the command with the message.
   model::RemoveDowel(p, 1, 1);
-  Run(model::DowelsMenu,
-      "1W" + At(300, 0, 0) + "{Enter}" + At(300, 10, 0) + At(300, 10, 50) + " {Esc}");
+  Run(model::DowelsMenu, "1W" + TypedPoint(300, 0, 0) + "{Enter}" + TypedPoint(300, 10, 0) +
+                             TypedPoint(300, 10, 50) + " {Esc}");
   EXPECT_EQ(Wall(1).nDowels, model::kMaxDowels);
   EXPECT_EQ(Wall(1).dowels[model::kMaxDowels].offset, 10.0f);
   EXPECT_FALSE(model::InWallPlane());

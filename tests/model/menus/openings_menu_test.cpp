@@ -25,6 +25,7 @@
 namespace {
 
 using kelmira::test_support::PlanTest;
+using kelmira::test_support::TypedPoint;
 
 // Axes X at 0 and 600, Y at 0 and 400; wall 1 along X on Y axis 1 (family
 // 2, 16 courses of 14); types 1 "Okno" 100 x 100, 2 "Drzwi" 100 x 200, 3
@@ -63,12 +64,6 @@ class OpeningsMenuTest : public PlanTest {
   }
 };
 
-// The point typed in world coordinates at a pick (K, then X, Y and Z).
-std::string At(int x, int y, int z) {
-  return "K" + std::to_string(x) + "{Enter}" + std::to_string(y) + "{Enter}" + std::to_string(z) +
-         "{Enter}";
-}
-
 TEST_F(OpeningsMenuTest, TypedOpeningLiesAtItsAnchorAndTheAnchorCycles) {
   struct Case {
     const char* ones;  // "1" pressed at the position
@@ -81,7 +76,7 @@ TEST_F(OpeningsMenuTest, TypedOpeningLiesAtItsAnchorAndTheAnchorCycles) {
     model::Project& p = model::TheProject();
     p.walls[1].nOpenings = 0;
     const std::string keys =
-        "1W1" + At(0, 0, 0) + "{Enter}" + c.ones + At(250, 0, 70) + "{Esc}{Esc}";
+        "1W1" + TypedPoint(0, 0, 0) + "{Enter}" + c.ones + TypedPoint(250, 0, 70) + "{Esc}{Esc}";
     EXPECT_EQ(Run(model::OpeningsMenu, keys), 27);
     ASSERT_EQ(Wall1().nOpenings, 1);
     const model::Opening& o = Wall1().openings[1];
@@ -106,8 +101,9 @@ TEST_F(OpeningsMenuTest, TypedOpeningsKeepTheAnchorAndOwnNoStaleSizes) {
   CursorAt(300.0f, 0.0f);
   // Two windows: the anchor set to the centre for the first stays for the
   // second.
-  Run(model::OpeningsMenu, "1W1" + At(0, 0, 0) + "{Enter}11" + At(150, 0, 70) + "3" + At(0, 0, 0) +
-                               "{Enter}" + At(350, 0, 84) + "{Esc}{Esc}");
+  Run(model::OpeningsMenu, "1W1" + TypedPoint(0, 0, 0) + "{Enter}11" + TypedPoint(150, 0, 70) +
+                               "3" + TypedPoint(0, 0, 0) + "{Enter}" + TypedPoint(350, 0, 84) +
+                               "{Esc}{Esc}");
   ASSERT_EQ(Wall1().nOpenings, 3);
   EXPECT_EQ(Wall1().openings[1].offset, 100.0f);
   EXPECT_EQ(Wall1().openings[2].offset, 325.0f);
@@ -136,8 +132,8 @@ TEST_F(OpeningsMenuTest, CornersInEitherOrderGiveTheSameOpening) {
     SCOPED_TRACE(c.what);
     model::Project& p = model::TheProject();
     p.walls[1].nOpenings = 0;
-    std::string keys = std::string(c.menuKey) + "W" + At(0, 0, 0) + "{Enter}" + At(c.x1, 0, c.z1) +
-                       At(c.x2, 0, c.z2);
+    std::string keys = std::string(c.menuKey) + "W" + TypedPoint(0, 0, 0) + "{Enter}" +
+                       TypedPoint(c.x1, 0, c.z1) + TypedPoint(c.x2, 0, c.z2);
     if (c.kind == 0) keys += "{Enter}";  // the corner step as offered
     keys += "{Esc}{Esc}";
     EXPECT_EQ(Run(model::OpeningsMenu, keys), 27);
@@ -218,7 +214,7 @@ TEST_F(OpeningsMenuTest, RePlacingMeasuresAlongAWallRunningTowardsLowerX) {
   model::AddOpening(p, 2, {.offset = 100.0f, .openingKind = 1});
   model::GenerateLogs(p);
   const graphics::Point3 plan = graphics::TheViewState().workingPlane.cursorPoint;
-  EXPECT_EQ(Edit(model::WallMemberNumber(2, 1), "7" + At(200, 400, 42) + "{Esc}"), 27);
+  EXPECT_EQ(Edit(model::WallMemberNumber(2, 1), "7" + TypedPoint(200, 400, 42) + "{Esc}"), 27);
   EXPECT_EQ(p.walls[2].openings[1].offset, 400.0f);
   EXPECT_EQ(p.walls[2].openings[1].sillHeight, 42.0f);
   EXPECT_EQ(p.shownWall, 0);
@@ -242,10 +238,10 @@ TEST_F(OpeningsMenuTest, LeavingTheWallsPlaneFitsTheHouseAgain) {
     std::string keys;
   };
   const Case cases[] = {
-      {"typed", "1W1" + At(0, 0, 0) + "{Enter}" + At(400, 0, 70) + "{Esc}{Esc}"},
-      {"free", "5W" + At(0, 0, 0) + "{Enter}{Esc}{Esc}"},
+      {"typed", "1W1" + TypedPoint(0, 0, 0) + "{Enter}" + TypedPoint(400, 0, 70) + "{Esc}{Esc}"},
+      {"free", "5W" + TypedPoint(0, 0, 0) + "{Enter}{Esc}{Esc}"},
       {"log splits", "7W{Esc}{Esc}"},
-      {"change, re-placing", "2Q7" + At(150, 0, 20) + "{Esc}{Esc}"},
+      {"change, re-placing", "2Q7" + TypedPoint(150, 0, 20) + "{Esc}{Esc}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,6 +3,8 @@
 // before the keys that pick.
 #pragma once
 
+#include <string>
+
 #include "graphics/cursor_input.h"
 #include "graphics/view_state.h"
 #include "model/log_generation.h"
@@ -12,6 +14,13 @@
 #include "support/log_test_projects.h"
 
 namespace kelmira::test_support {
+
+// The keys that type a point in world coordinates at a pick: K, then X, Y
+// and Z, each ended by Enter.
+inline std::string TypedPoint(int x, int y, int z) {
+  return "K" + std::to_string(x) + "{Enter}" + std::to_string(y) + "{Enter}" + std::to_string(z) +
+         "{Enter}";
+}
 
 class PlanTest : public MenuTest {
  public:
