@@ -10,7 +10,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -57,7 +61,9 @@ int WaitUntil(pid_t pid, Clock::time_point deadline) {
 
 }  // namespace
 
-XvfbServer::~XvfbServer() {
+XvfbServer::~XvfbServer() { Stop(); }
+
+void XvfbServer::Stop() {
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
     if (WaitUntil(pid_, Clock::now() + std::chrono::seconds(5)) < 0) {
@@ -65,14 +71,36 @@ XvfbServer::~XvfbServer() {
       waitpid(pid_, nullptr, 0);
     }
   }
+  pid_ = -1;
+  display_.clear();
 }
 
 XvfbServer::Outcome XvfbServer::Start(int width, int height, std::string& error) {
+  // A server that does not serve its display is given up and another one
+  // started, so that one bad start on a loaded machine fails no test.
+  constexpr int kAttempts = 3;
+  std::string reasons;
+  for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+    const Outcome outcome = StartOnce(width, height, error);
+    if (outcome != Outcome::Failed) return outcome;
+    Stop();
+    reasons += (reasons.empty() ? "" : "; ") + error;
+  }
+  error = reasons;
+  return Outcome::Failed;
+}
+
+XvfbServer::Outcome XvfbServer::StartOnce(int width, int height, std::string& error) {
   int fds[2];
   if (pipe(fds) != 0) {
     error = "pipe failed";
     return Outcome::Failed;
   }
+  // The server's own messages are kept for the failure report.
+  char logName[] = "/tmp/kelmira-xvfb-XXXXXX";
+  const int logFd = mkstemp(logName);
+  if (logFd >= 0) close(logFd);
+  const std::string log = logFd >= 0 ? logName : "/dev/null";
   std::vector<std::string> args = {
       "Xvfb",      "-displayfd", std::to_string(fds[1]),
       "-screen",   "0",          std::to_string(width) + "x" + std::to_string(height) + "x24",
@@ -82,7 +110,7 @@ XvfbServer::Outcome XvfbServer::Start(int width, int height, std::string& error)
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY, 0);
   auto argv = Pointers(args);
   auto envp = Pointers(env);
   const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), envp.data());
@@ -91,6 +119,7 @@ XvfbServer::Outcome XvfbServer::Start(int width, int height, std::string& error)
   if (spawned != 0) {
     close(fds[0]);
     pid_ = -1;
+    if (logFd >= 0) std::remove(logName);
     error = std::string("cannot start Xvfb: ") + std::strerror(spawned);
     return Outcome::NotInstalled;
   }
@@ -106,22 +135,35 @@ XvfbServer::Outcome XvfbServer::Start(int width, int height, std::string& error)
     number.append(buffer, static_cast<std::size_t>(n));
   }
   close(fds[0]);
+  Outcome outcome = Outcome::Failed;
   if (number.find('\n') == std::string::npos) {
     error = "Xvfb did not report a display";
-    return Outcome::Failed;
+  } else {
+    display_ = ":" + number.substr(0, number.find('\n'));
+    // A client must get through before the server counts as started: on a
+    // loaded machine a program started at once has been seen to find no X11
+    // display behind a number Xvfb had already reported.
+    CommandResult probe;
+    while (outcome != Outcome::Started && Clock::now() < deadline) {
+      probe = RunCommand({"xdotool", "getdisplaygeometry"}, display_, 5000);
+      if (probe.status == 0) {
+        outcome = Outcome::Started;
+      } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    }
+    if (outcome != Outcome::Started) {
+      error = "Xvfb reported display " + display_ + " but no client reaches it: " + probe.output;
+    }
   }
-  display_ = ":" + number.substr(0, number.find('\n'));
-  // A client must get through before the server counts as started: on a
-  // loaded machine a program started at once has been seen to find no X11
-  // display behind a number Xvfb had already reported.
-  CommandResult probe;
-  while (Clock::now() < deadline) {
-    probe = RunCommand({"xdotool", "getdisplaygeometry"}, display_, 5000);
-    if (probe.status == 0) return Outcome::Started;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  if (outcome != Outcome::Started && logFd >= 0) {
+    std::ifstream in(logName);
+    std::ostringstream text;
+    text << in.rdbuf();
+    error += " (Xvfb said: " + text.str() + ")";
   }
-  error = "Xvfb reported display " + display_ + " but no client reaches it: " + probe.output;
-  return Outcome::Failed;
+  if (logFd >= 0) std::remove(logName);
+  return outcome;
 }
 
 CommandResult RunCommand(const std::vector<std::string>& argvIn, const std::string& display,

@@ -20,11 +20,14 @@ class XvfbServer {
   enum class Outcome { Started, NotInstalled, Failed };
   // Starts Xvfb with one screen of width × height × 24 bits and waits until a
   // client reaches it. NotInstalled when there is no Xvfb to run; Failed (with
-  // the reason in `error`) when it runs but does not serve a display.
+  // the reasons in `error`) when three servers in turn serve no display.
   Outcome Start(int width, int height, std::string& error);
   const std::string& Display() const { return display_; }
 
  private:
+  Outcome StartOnce(int width, int height, std::string& error);
+  void Stop();
+
   pid_t pid_ = -1;
   std::string display_;
 };
