@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -116,6 +117,14 @@ class EntityText {
     if (n > 0) out_.append(text, std::min(static_cast<std::size_t>(n), sizeof text - 1));
     out_ += "\r\n";
   }
+  // An angle just below 360 rounds to "360.000" in three decimals: it is the
+  // direction of 0 and written so, keeping every written angle below 360.
+  void Angle(std::string_view code, double degrees) {
+    char text[32];
+    const int n = std::snprintf(text, sizeof text, "%6.3f", degrees);
+    const bool full = n > 0 && std::string_view(text, static_cast<std::size_t>(n)) == "360.000";
+    Number(code, full ? 0.0 : degrees);
+  }
   void Point(std::string_view x, std::string_view y, std::string_view z,
              const graphics::Point3& p) {
     Number(x, p.x);
@@ -159,13 +168,15 @@ void WritePolyline(EntityText& e, int c, const graphics::LineInfo& info) {
   e.Pair(" 0", "SEQEND");
 }
 
-// Base-line angle in degrees, 0 <= a < 360, of the direction p0 → p1 in plan.
+// Base-line angle in degrees of the direction p0 → p1 in plan, 0 <= a < 360.
+// A base line running right with a y of -0 gives atan2's -0, written "-0.000"
+// unless the sign is dropped.
 double TextAngle(const graphics::ListText& t) {
   const double dx = double{t.p1.x} - t.p0.x;
   const double dy = double{t.p1.y} - t.p0.y;
   double a = std::atan2(dy, dx) * (180.0 / std::numbers::pi);
   if (a < 0.0) a += 360.0;
-  if (a >= 360.0) a -= 360.0;
+  if (a >= 360.0 || a == 0.0) a = 0.0;
   return a;
 }
 
@@ -185,7 +196,7 @@ void WriteText(EntityText& e, int c, const graphics::ListText& t) {
   e.Start("TEXT", c);
   e.Point("10", "20", "30", t.p0);
   e.Number("40", TextHeight(t));
-  e.Number("50", TextAngle(t));
+  e.Angle("50", TextAngle(t));
   e.Pair(" 1", base::Cp866ToCp1251(t.Text()));
 }
 

@@ -173,6 +173,32 @@ TEST_F(WriterTest, DxfTextAnglesHeightsAndCodePages) {
   EXPECT_EQ(Pairs(Entities(Write(drawings::WriteDxf))), expected);
 }
 
+// Every written angle lies in 0 <= a < 360: a base line along +x whose y is
+// -0 is not written "-0.000", and one a hair below +x, whose angle rounds to
+// 360 in three decimals, is written as the 0 it stands for.
+TEST_F(WriterTest, DxfTextAnglesAreWrittenFromZeroToBelow360) {
+  struct Case {
+    graphics::Point3 p1;
+    const char* angle;
+  };
+  const Case cases[] = {
+      {{4, -0.0f, 0}, " 0.000"},   {{10000, -0.0001f, 0}, " 0.000"}, {{1000, -1, 0}, "359.943"},
+      {{-4, -0.0f, 0}, "180.000"}, {{1000, 1, 0}, " 0.057"},         {{0, -5, 0}, "270.000"},
+  };
+  TestList list{7, {}, {}};
+  for (const Case& c : cases) list.texts.push_back({"a", {0, 0, 0}, c.p1, {0, 1, 0}});
+  picture = {list};
+  const std::string pairs = Pairs(Entities(Write(drawings::WriteDxf)));
+  std::vector<std::string> angles;
+  for (std::size_t at = pairs.find("50|"); at != std::string::npos; at = pairs.find("50|", at)) {
+    const std::size_t end = pairs.find('\n', at);
+    angles.push_back(pairs.substr(at + 3, end - at - 3));
+    at = end;
+  }
+  ASSERT_EQ(angles.size(), std::size(cases));
+  for (std::size_t i = 0; i < angles.size(); ++i) EXPECT_EQ(angles[i], cases[i].angle) << i;
+}
+
 // A key typed while the file is written stays queued and does not stop the
 // house drawing: the file holds every log all the same.
 TEST_F(WriterTest, DxfOfTheHouseIsCompleteWithAKeyWaiting) {
