@@ -13,6 +13,7 @@
 #include "drawings/sheet_state.h"
 #include "drawings/sheet_view.h"
 #include "drawings/writers/log_positions_file.h"
+#include "drawings/writers/output_file.h"
 #include "graphics/redraw.h"
 #include "graphics/view_state.h"
 #include "model/output_settings.h"
@@ -126,13 +127,11 @@ void LogPositionsFileCommand() {
   int status = 0;
   ui::EditLine(Text(" Вывод в файл ; Output to file ; Zapisz do pliku"), name, status);
   if (status < 0 || name.empty()) return;
-  const std::string path = base::Cp866ToUtf8(name) + ".TBB";
+  const std::string cp866Name = name + ".TBB";
   std::string error;
-  if (WriteLogPositions(path, model::TheProject(), program.projectTitle, error) !=
-      model::Status::Ok) {
-    ui::ShowFailureAndWait(
-        Text("Файл не записан:;The file was not written:;Plik nie zosta~l zapisany:"),
-        path + ": " + error);
+  if (WriteLogPositions(base::Cp866ToUtf8(cp866Name), model::TheProject(), program.projectTitle,
+                        error) != model::Status::Ok) {
+    ReportOutputFailure(cp866Name, error);
   }
 }
 

@@ -142,17 +142,31 @@ TEST_F(SheetMenus, DevelopmentDistanceInCentimetresOfTheWall) {
   EXPECT_EQ(PanelLine(0), " Odleg~lo~s~c  100.000 X 100.000 Y   0.000 Z   0.000");
 }
 
+// The failure names the file in whichever language the panel shows, beside
+// the reason in that language.
 TEST_F(SheetMenus, UnwritableLogPositionFileIsReported) {
+  struct Case {
+    int language;
+    const char* heading;
+  };
+  const Case cases[] = {{base::kPolish, "Plik nie zosta~l zapisany:"},
+                        {base::kEnglish, "The file was not written:"},
+                        {base::kRussian, "Файл не записан:"}};
   TempDirectory dir;
   const std::string name = dir.Path("missing/DOMEK");
-  model::TheProgramState().projectName.clear();
-  Keys("6" + name + "{Enter} {Esc}");
-  unsigned char key = '8';
-  drawings::LogTablesCommand(key);
-  EXPECT_TRUE(AllKeysRead());
-  EXPECT_EQ(PanelLine(0), "Plik nie zosta~l zapisany:");
-  EXPECT_NE(ui::TheMenuState().panelLines[1].find("missing/DOMEK.TBB"), std::string::npos);
-  EXPECT_EQ(dir.Listing(), "");
+  for (const Case& c : cases) {
+    base::Language() = c.language;
+    model::TheProgramState().projectName.clear();
+    Keys("6" + name + "{Enter} {Esc}");
+    unsigned char key = '8';
+    drawings::LogTablesCommand(key);
+    EXPECT_TRUE(AllKeysRead());
+    EXPECT_EQ(PanelLine(0), c.heading);
+    const std::string detail = PanelLine(1);
+    EXPECT_EQ(detail.rfind(name + ".TBB: ", 0), 0u) << detail;
+    EXPECT_GT(detail.size(), name.size() + 6) << "no reason given: " << detail;
+    EXPECT_EQ(dir.Listing(), "");
+  }
 }
 
 // Item 2 of the tables and the developments: a scale of 0 is refused with a
