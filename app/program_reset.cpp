@@ -22,6 +22,7 @@
 #include "ui/help_page.h"
 #include "ui/manual.h"
 #include "ui/menu_state.h"
+#include "ui/platform/headless_backend.h"
 #include "ui/platform/input_state.h"
 #include "ui/platform/printer.h"
 #include "ui/program_description.h"
@@ -36,9 +37,11 @@ void ResetBase() {
   base::AxisLetters() = base::CyrillicAxisLetters();
 }
 
-// ui/platform: the key stream and its modifiers, the printer's operations.
+// ui/platform: the key stream and its modifiers, the headless back end's
+// pending pointer move and opened document, the printer's operations.
 void ResetPlatform() {
   platform::ResetInputState();
+  platform::ResetHeadlessState();
   platform::ResetPrinterOps();
 }
 

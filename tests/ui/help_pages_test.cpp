@@ -17,7 +17,7 @@
 #include "ui/key_summary.h"
 #include "ui/manual.h"
 #include "ui/panel_messages.h"
-#include "ui/platform/document_viewer.h"
+#include "ui/platform/headless_backend.h"
 #include "ui/platform/stroke_font_text.h"
 #include "ui/trilingual_text.h"
 
@@ -80,11 +80,6 @@ TEST(HelpTexts, GuideAndSummaryLinesFitTheirPage) {
 class HelpPages : public HeadlessPanel {
  protected:
   void SetUp() override { StartScreen(1024, 768); }
-  void TearDown() override {
-    ui::TheManualSettings() = ui::ManualSettings{};
-    platform::HeadlessOpenedDocument().clear();
-    HeadlessPanel::TearDown();
-  }
 };
 
 TEST_F(HelpPages, GuideGoesForwardBackAndEnds) {
@@ -177,7 +172,7 @@ TEST_F(Manual, MissingManualShowsTheNotFoundLineWithItsFullName) {
   ui::OpenManual();
   EXPECT_TRUE(AllKeysRead());
   EXPECT_EQ(PanelLine(0), " Нажмите любую клавишу");
-  EXPECT_TRUE(platform::HeadlessOpenedDocument().empty());
+  EXPECT_TRUE(platform::TheHeadlessState().openedDocument.empty());
   const std::string full = dir_.path() + "/bin/REVIV.HTM";
   EXPECT_EQ(ui::ManualPathBesideProgram(), full);
   // The page holds exactly the not-found line: drawn again by hand over a
@@ -204,11 +199,28 @@ TEST_F(Manual, FoundBesideTheProgramInTheDataDirectoryOrInAnotherCase) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file.string());
     Touch(c.file);
-    platform::HeadlessOpenedDocument().clear();
+    platform::TheHeadlessState().openedDocument.clear();
     ui::OpenManual();  // reads no key: the viewer shows the manual
-    EXPECT_EQ(fs::path(platform::HeadlessOpenedDocument()).lexically_normal(),
+    EXPECT_EQ(fs::path(platform::TheHeadlessState().openedDocument).lexically_normal(),
               c.file.lexically_normal());
   }
+}
+
+// The path the viewer was last asked to open goes with the program's state:
+// after a test that opened the manual, the next one sees none.
+TEST_F(Manual, OpenedManualIsForgottenWithTheProgramState) {
+  const fs::path manual = fs::path(dir_.path()) / "bin/REVIV.HTM";
+  Touch(manual);
+  ui::OpenManual();
+  ASSERT_EQ(fs::path(platform::TheHeadlessState().openedDocument).lexically_normal(),
+            manual.lexically_normal());
+  fs::remove(manual);
+  TearDown();
+  SetUp();
+  Keys("x");
+  ui::OpenManual();  // not found: nothing opened
+  EXPECT_TRUE(AllKeysRead());
+  EXPECT_TRUE(platform::TheHeadlessState().openedDocument.empty());
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ struct Page {
   int segments = 0;
 };
 
+// The printer and the page of the job under way: resources that the job
+// opens and closes, not program state.
 Context context;
 bool contextOpen = false;
 Page page;

@@ -60,6 +60,7 @@ struct DeviceOps {
 // 1280 × 800 screen, so library code and tests never call through a null entry.
 namespace detail {
 // Filled on first use; constant-initialised, so no start-up order matters.
+// The bound back end: binding one sets it, the program's reset leaves it.
 inline DeviceOps ops;
 inline bool opsReady = false;
 DeviceOps& FillDefaultOps();

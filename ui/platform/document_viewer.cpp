@@ -59,9 +59,4 @@ bool SpawnDesktopViewer(const char* path) {
   return true;
 }
 
-std::string& HeadlessOpenedDocument() {
-  static std::string path;
-  return path;
-}
-
 }  // namespace platform

@@ -21,7 +21,4 @@ bool OpenDocument(const std::string& path);
 // own waits for it so that no zombie is left. False when it cannot start.
 bool SpawnDesktopViewer(const char* path);
 
-// The last path the headless back end was asked to open (for tests).
-std::string& HeadlessOpenedDocument();
-
 }  // namespace platform

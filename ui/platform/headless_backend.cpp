@@ -5,38 +5,43 @@
 #include <cstdlib>
 
 #include "ui/platform/backend_common.h"
-#include "ui/platform/document_viewer.h"
 #include "ui/platform/input_state.h"
 #include "ui/platform/raster_state.h"
 #include "ui/platform/window.h"
 
 namespace platform {
 
+HeadlessState& TheHeadlessState() {
+  static HeadlessState state;
+  return state;
+}
+
+void ResetHeadlessState() { TheHeadlessState() = HeadlessState{}; }
+
 namespace headless {
 
+// The client area's size, set when the back end is bound: it belongs to the
+// window, like a real window's size, and is not reset with the program.
 int clientWidth = 1280;
 int clientHeight = 800;
-// A pointer warp shows up as a mouse move at the next drain, as on a real
-// window system.
-bool pendingMotion = false;
 
 // Grey class background shown before the program draws anything.
 constexpr std::uint32_t kWindowBackground = 0x808080;
 
 void Drain() {
-  if (!pendingMotion) return;
+  bool& pending = TheHeadlessState().pendingMotion;
+  if (!pending) return;
   InputState& in = Input();
   in.MouseX = in.pointerX;
   in.MouseY = in.pointerY;
   in.MouseButton = 0;
-  headless::pendingMotion = false;
+  pending = false;
 }
 
 void Nothing() {}
 
-// Nothing is shown without a window: the path is only kept for tests.
 bool OpenDocument(const char* path) {
-  HeadlessOpenedDocument() = path;
+  TheHeadlessState().openedDocument = path;
   return true;
 }
 
@@ -85,7 +90,7 @@ void SetMouseScreenPos(int x, int y) {
   InputState& in = Input();
   in.pointerX = x;
   in.pointerY = y;
-  pendingMotion = true;
+  TheHeadlessState().pendingMotion = true;
 }
 
 void ShowMouse() { ++Input().pointerCounter; }
@@ -106,7 +111,7 @@ int ClientHeight() { return clientHeight; }
 void FillHeadlessOps(DeviceOps& ops, int width, int height) {
   headless::clientWidth = std::max(width, 1);
   headless::clientHeight = std::max(height, 1);
-  headless::pendingMotion = false;
+  TheHeadlessState().pendingMotion = false;
   ops.RegisterWindowClass = headless::Nothing;
   ops.OpenWindow = headless::OpenWindow;
   ops.KeyPressed = headless::KeyPressed;

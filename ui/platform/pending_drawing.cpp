@@ -191,11 +191,14 @@ class Worker {
   std::thread thread_;  // last: started once the rest is built
 };
 
+// Chosen once at start (command line, environment) and left by the program's
+// reset: the pixels are the same on one thread or two.
 bool secondThread = std::thread::hardware_concurrency() > 1;
 
 Worker& TheWorker() {
-  // The raster state first: statics are destroyed in the reverse order, so
-  // at exit its buffers outlive the worker, which may still be drawing.
+  // A resource, made on first use. The raster state first: statics are
+  // destroyed in the reverse order, so at exit its buffers outlive the
+  // worker, which may still be drawing.
   static Worker& worker = []() -> Worker& {
     Raster();
     static Worker made;

@@ -54,13 +54,16 @@ void ScreenImage::Resize(int newWidth, int newHeight, std::uint32_t fill) {
 }
 
 RasterState& detail::MakeRasterState() {
-  // The buffers' pages are touched only when a clear reaches them.
+  // A resource, not program state: a screen's start resets it
+  // (ResetRasterState). The buffers' pages are touched only when a clear
+  // reaches them.
   static RasterState state;
   FillPalette(state.Palette);
   return state;
 }
 
 PenState& ThePen() {
+  // Goes with the raster device: ResetRasterState resets it.
   static PenState pen;
   return pen;
 }

@@ -105,7 +105,9 @@ PenState& ThePen();
 // them (pending_drawing.cpp).
 void FinishPendingDrawing();
 namespace detail {
-inline bool drawingPending = false;  // program's thread only
+// Whether a round of pending drawing is open: the drawing worker's, not
+// program state. Program's thread only.
+inline bool drawingPending = false;
 RasterState& MakeRasterState();
 }  // namespace detail
 

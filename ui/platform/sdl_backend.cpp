@@ -50,6 +50,8 @@ std::int64_t PollClock() {
   return std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
 }
 
+// The window and what goes with it: a resource of the back end, made when the
+// window opens, not program state.
 struct SdlState {
   SDL_Window* window = nullptr;
   KeyTranslator translator;

@@ -14,6 +14,8 @@ constexpr std::uint8_t kTableEnd = 255;    // first byte of the closing pair
 constexpr int kMaxGlyphPoints = 255;       // the point count is one byte
 
 FontState& Storage() {
+  // A resource, not program state: InitStrokeFont, at a screen's start, puts
+  // the glyphs, TextMode and the stroke output back.
   static FontState font;
   return font;
 }
