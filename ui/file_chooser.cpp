@@ -22,11 +22,6 @@ namespace {
 // Text mode in which "\" and "|" in names are drawn as themselves.
 constexpr int kChooserTextMode = 2;
 
-std::string& ChosenName() {
-  static std::string name;
-  return name;
-}
-
 // The chooser's fixed texts in code page 866.
 struct ChooserTexts {
   std::string files = base::ToCp866(" Файлов ");
@@ -156,13 +151,13 @@ bool MoveChooserSelection(ChooserPosition& p, unsigned char code, int count) {
   }
 }
 
-const std::string& ChosenFileSystemName() { return ChosenName(); }
+const std::string& ChosenFileSystemName() { return TheFileList().chosenFileSystemName; }
 
 void ChooseFile(int showDescriptions, std::string_view mask, std::string& name) {
   FileListState& list = TheFileList();
   const int savedTextMode = platform::TheFontState().textMode;
   platform::SetTextMode(kChooserTextMode);
-  ChosenName().clear();
+  list.chosenFileSystemName.clear();
   list.ListMode = kListFiles;
   bool done = false;
   while (!done) {
@@ -193,7 +188,7 @@ void ChooseFile(int showDescriptions, std::string_view mask, std::string& name) 
         const bool listed = k >= 1 && k <= list.FileListCount;
         if (list.ListMode == kListFiles) {
           name = listed ? list.FileList[k].name : std::string();
-          if (listed) ChosenName() = list.FileList[k].fileSystemName;
+          if (listed) list.chosenFileSystemName = list.FileList[k].fileSystemName;
           done = true;
         } else {
           // A directory that cannot be entered leaves the current one.

@@ -33,6 +33,9 @@ struct FileListState {
   int FileListCount = 0;
   int ListMode = kListFiles;
   std::string ListExtension;  // extension of the first file found, e.g. ".DOM"
+  // The file-system name of the file last chosen, empty when none was: the
+  // caller opens that file whatever its letter case.
+  std::string chosenFileSystemName;
 };
 
 FileListState& TheFileList();
