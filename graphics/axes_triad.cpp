@@ -43,7 +43,9 @@ void DrawAxis(int px, int py, int length, const Vec3& direction, int colour, std
                    py + RoundHalfEven(reach * d.dy) + 3, kLabelSize, kLabelSize);
 }
 
-// Text strokes by exclusive-or, so that labels vanish with their axes.
+// Text strokes by exclusive-or, so that labels vanish with their axes. The
+// pen's point between strokes of one label (each starts with a move): scratch,
+// not state.
 int xorX = 0;
 int xorY = 0;
 void XorStrokeOut(float x, float y, float z, int pen) {

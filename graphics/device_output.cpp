@@ -20,6 +20,8 @@ namespace {
 // starts at the last point of the previous one.
 constexpr std::size_t kMaxRunPoints = 4096;
 
+// The stroke file of the output under way (SetStrokeFile), owned by its
+// writer; ResetDeviceOutput forgets it.
 std::FILE* strokeFile = nullptr;
 
 int Thickness(int c) {
@@ -137,6 +139,7 @@ struct TextStrokeState {
   ViewPoint last{};
   bool penAtLast = false;  // the device pen stands on `last`
 };
+// Scratch of one OutputListToDevice, which sets it before its texts.
 TextStrokeState textStroke;
 
 void DeviceTextStroke(float x, float y, float, int pen) {
@@ -189,7 +192,8 @@ void PlotRun(std::span<const ViewPoint> run, int c) {
   PlotPoints(run, c);
   const int thickness = Thickness(c);
   if (thickness == 0) return;
-  // Offsets need segments of non-zero length.
+  // Offsets need segments of non-zero length. Scratch kept between calls
+  // only so that 64 KB are not cleared for every run.
   static std::array<ViewPoint, kMaxRunPoints> distinct{};
   static std::array<ViewPoint, kMaxRunPoints> offset{};
   std::size_t n = 0;
@@ -222,6 +226,7 @@ void PlotLine(std::span<const ViewPoint> points, int c) {
     }
     return;
   }
+  // Scratch: Start sets every field but the 32 KB run, which is not cleared.
   static DashWalker walker;
   walker.Start(points[0], c, pattern);
   for (std::size_t i = 1; i < points.size(); ++i) walker.To(points[i]);
@@ -231,6 +236,7 @@ void PlotLine(std::span<const ViewPoint> points, int c) {
 void OutputListToDevice() {
   const DisplayList& d = TheDisplayList();
   const int c = TheDrawingSettings().deviceColour;
+  // Scratch, as in PlotRun.
   static std::array<ViewPoint, kMaxRunPoints> line{};
   for (int i = 1; i <= d.committedCount; ++i) {
     const LineInfo info = BUF_LINEINFO(i);

@@ -47,6 +47,8 @@ OverflowResult Seek(OverflowFile& f, std::int64_t offset, bool forWriting) {
 
 }  // namespace
 
+// The overflow files are resources of the display list: ResetDisplayList
+// closes and deletes them.
 OverflowFile& PointOverflowFile() {
   static OverflowFile f{"BUF.TMP", nullptr, OverflowState::Closed, {}, -1, false};
   return f;

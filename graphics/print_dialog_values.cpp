@@ -7,6 +7,8 @@
 namespace graphics {
 
 namespace {
+// The dialog running now; ScopedPrintDialog puts the outer one back when it
+// ends, so nothing of it is left between commands.
 PrintDialogValues running;
 }  // namespace
 

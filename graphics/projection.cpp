@@ -77,6 +77,8 @@ bool QuickAxis(const Vec3& row, double centre, double inverse, float x, float y,
   return true;
 }
 
+// A cache: each value is the one 1/scale gives, so no caller can tell it is
+// there; not state.
 std::array<Inverse, 3> inverses;
 
 // The extended-precision rule itself; kept out of line so that the usual

@@ -72,6 +72,7 @@ class ShadeSteps {
 };
 
 ShadeSteps& Steps() {
+  // A cache (see above), not state.
   static ShadeSteps steps;
   return steps;
 }

@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kShapeColour = 15;
 
-// The first corner, in view coordinates, while the second is pointed at.
+// The first corner, in view coordinates, while the second is pointed at:
+// set by each window command before its cursor shape reads it; not state.
 Point3 firstCorner{};
 
 // A cross of two lines through the cursor's pixel across the whole window.
