@@ -18,7 +18,8 @@ namespace drawings {
 
 namespace {
 
-// The scale item 3 edits while the menu runs.
+// The scale item 3 edits while the menu runs; the outer menu's comes back
+// when it ends, so nothing is left between commands.
 float* editedScale = nullptr;
 
 ui::MenuNext PrintItem(unsigned char&) {

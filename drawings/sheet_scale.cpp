@@ -1,6 +1,7 @@
 // Sketch scale, dimension-text height and the scaled point routine; see sheet_scale.h.
 #include "drawings/sheet_scale.h"
 
+#include "drawings/sheet_state.h"
 #include "graphics/display_list.h"
 #include "model/output_settings.h"
 
@@ -8,10 +9,7 @@ namespace drawings {
 
 float& SheetScale() { return model::TheOutputSettings().SheetScale; }
 
-float& DimTextHeight() {
-  static float height = kDefaultDimTextHeight;
-  return height;
-}
+float& DimTextHeight() { return TheSheetState().DimTextHeight; }
 
 float DimCharWidth() { return kDimCharWidthFactor * DimTextHeight(); }
 

@@ -14,8 +14,9 @@ inline constexpr float kDimCharWidthFactor = 0.7f;
 // drawing sets 1. Held in the output settings beside those page scales.
 float& SheetScale();
 
-// Height of dimension texts in drawing units (5 by default). The dowel and
-// cut chains set 2 before drawing; the pages set their own value.
+// Height of dimension texts in drawing units (5 by default), held in the
+// sheet state. The dowel and cut chains set 2 before drawing; the pages set
+// their own value.
 float& DimTextHeight();
 
 // 0.7 × DimTextHeight.

@@ -1,8 +1,11 @@
 // State the sheet commands (wall developments, log tables, cutting plan)
 // keep for the whole run: the project-wide current wall, the development's
 // place in the wall order, the log tables' sheet count and designation
-// switch, and the course range of the cutting plan.
+// switch, the course range of the cutting plan, and the height of dimension
+// texts.
 #pragma once
+
+#include "drawings/sheet_scale.h"
 
 namespace drawings {
 
@@ -18,6 +21,8 @@ struct SheetState {
   // Courses the cutting plan covers; 0 in either means every log.
   int PlanFromCourse = 0;
   int PlanToCourse = 0;
+  // Height of dimension texts, drawing units (DimTextHeight).
+  float DimTextHeight = kDefaultDimTextHeight;
 };
 
 SheetState& TheSheetState();

@@ -42,7 +42,8 @@ constexpr float kChosenHeight = 140.0f;
 
 std::string Text(const char* utf8) { return base::ToCp866(utf8); }
 
-// The order of the walls, built anew on every entry.
+// The order of the walls, built anew on every entry: not state between
+// entries.
 WallOrder& Order() {
   static WallOrder order;
   return order;

@@ -142,6 +142,8 @@ class EntityText {
   std::string& out_;
 };
 
+// The file of the write under way, set and cleared by WriteDxf: the list
+// routine, a plain function, reaches it here. Not state between writes.
 std::FILE* dxfFile = nullptr;
 
 void WritePoint(EntityText& e, int c, const graphics::Point3& p) {
@@ -205,6 +207,8 @@ void WriteText(EntityText& e, int c, const graphics::ListText& t) {
 void DxfListRoutine(int pen) {
   if (dxfFile == nullptr) return;
   const graphics::DisplayList& d = graphics::TheDisplayList();
+  // Scratch of one call, kept only so that its buffer is not grown anew for
+  // every list.
   static std::string out;
   out.clear();
   EntityText e(out);

@@ -15,6 +15,8 @@ namespace drawings {
 
 namespace {
 
+// The write under way, started afresh by each plotter file: the device hook,
+// a plain function, reaches it here. Not state between writes.
 struct PlotterState {
   std::FILE* file = nullptr;
   graphics::ViewRect extents{};

@@ -16,6 +16,8 @@ namespace drawings {
 
 namespace {
 
+// The file of the write under way, set and cleared by the writer: the list
+// routine, a plain function, reaches it here. Not state between writes.
 std::FILE* pointFile = nullptr;
 
 void PointLine(std::string& out, const graphics::Point3& p, int pen) {
@@ -44,6 +46,8 @@ void Draw(std::string& out, const graphics::Point3& p) {
 void PointListRoutine(int pen) {
   if (pointFile == nullptr) return;
   const graphics::DisplayList& d = graphics::TheDisplayList();
+  // Scratch of one call, kept only so that its buffer is not grown anew for
+  // every list.
   static std::string out;
   out.clear();
   graphics::SetDrawColor(pen);

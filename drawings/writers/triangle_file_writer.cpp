@@ -15,6 +15,8 @@ namespace drawings {
 
 namespace {
 
+// The file of the write under way, set and cleared by the writer: the list
+// routine, a plain function, reaches it here. Not state between writes.
 std::FILE* triangleFile = nullptr;
 
 double SquaredDistance(const graphics::Point3& a, const graphics::Point3& b) {
@@ -55,6 +57,8 @@ TrianglePair SplitQuad(const graphics::Point3& p1, const graphics::Point3& p2,
 void TriangleListRoutine(int pen) {
   if (triangleFile == nullptr) return;
   const graphics::DisplayList& d = graphics::TheDisplayList();
+  // Scratch of one call, kept only so that its buffer is not grown anew for
+  // every list.
   static std::string out;
   out.clear();
   for (int i = 1; i <= d.committedCount; ++i) {

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
+#include "app/program_reset.h"
+#include "drawings/dimension_line.h"
 #include "sketch_fixture.h"
 
 namespace {
@@ -163,6 +166,25 @@ TEST_F(MarkChainTest, LogWithoutMarksGivesAnEmptyList) {
   const CapturedList list = CaptureDisplayList();
   EXPECT_TRUE(list.lines.empty());
   EXPECT_TRUE(list.texts.empty());
+}
+
+// The chains' text height is the sheets' state: after the program's reset
+// (as between two tests) a dimension has the start height again.
+TEST_F(MarkChainTest, ProgramResetPutsTheDimensionTextHeightBack) {
+  model::Log& log = OneLog(300, 20);
+  log.nDowelHoles = 1;
+  log.dowelHoles[1] = 80;
+  drawings::DrawDowelChain(log);
+  app::ResetProgramState();
+  graphics::BUF_CLEAR();
+  drawings::DrawDimension({0, 0}, {100, 0}, 0, 1, 10, 0, 1, 0, "", 0, "");
+  graphics::BUF_ENDLINE();
+  const CapturedList list = CaptureDisplayList();
+  ASSERT_EQ(list.texts.size(), 1u) << list;
+  const graphics::Point3& origin = list.texts[0].p0;
+  const graphics::Point3& top = list.texts[0].p2;
+  EXPECT_NEAR(std::hypot(top.x - origin.x, top.y - origin.y), drawings::kDefaultDimTextHeight,
+              1e-4f);
 }
 
 }  // namespace
