@@ -21,6 +21,8 @@ namespace model {
 
 namespace {
 
+// The beam the editor shows: set afresh each time the editor starts, so not
+// state between commands.
 int& EditedNumber() {
   static int b = 0;
   return b;

@@ -26,7 +26,8 @@ namespace model {
 
 namespace {
 
-// The object the display shows; the rows' actions and numbers read it.
+// The object the display shows; the rows' actions and numbers read it. Set
+// afresh by every pick, so not state between commands.
 struct Shown {
   int number = 0;
 };

@@ -18,7 +18,8 @@ namespace model {
 
 namespace {
 
-// The dowel the editor shows; the wall and dowel items change it.
+// The dowel the editor shows; the wall and dowel items change it. Set afresh
+// each time the editor starts, so not state between commands.
 DowelRef& Edited() {
   static DowelRef dowel;
   return dowel;

@@ -50,7 +50,8 @@ const Texts& TheTexts() {
   return texts;
 }
 
-// The opening being edited, by wall and index.
+// The opening being edited, by wall and index: set afresh each time the
+// editor starts, so not state between commands.
 struct Editing {
   int wall = 1;
   int index = 1;
@@ -67,6 +68,7 @@ bool EditingValid() {
 }
 
 Opening& Edited() {
+  // Scratch: the blank opening shown when none is valid, cleared on every use.
   static Opening none;
   if (!EditingValid()) {
     none = Opening{};
@@ -93,8 +95,7 @@ void Refresh() {
   graphics::Redraw();
 }
 
-const std::string& KindText() {
-  static std::string name;
+std::string KindText() {
   const Opening& o = Edited();
   switch (o.openingKind) {
     case kLogSplit:
@@ -106,7 +107,7 @@ const std::string& KindText() {
     default:
       break;
   }
-  name.clear();
+  std::string name;
   if (o.openingKind > 0 && o.openingKind <= kMaxOpeningTypes) {
     name = TheProject().openingTypes[o.openingKind].name.data();
     std::replace(name.begin(), name.end(), ';', ',');

@@ -60,6 +60,8 @@ int RoundedSize(float value) { return ui::RoundToInt(value); }
 
 // --- choosing a type -------------------------------------------------------
 
+// The type shown and the one chosen while the choice runs: set afresh each
+// time it starts, so not state between commands.
 struct Choice {
   int shown = 0;
   int chosen = 0;
@@ -100,6 +102,8 @@ void FillChoiceTitle(int) {
 
 // --- the types editor ------------------------------------------------------
 
+// The type being edited: set each time one is opened, so not state between
+// commands.
 struct TypesEditing {
   int type = 1;
 };

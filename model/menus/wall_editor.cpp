@@ -21,7 +21,8 @@ namespace model {
 namespace {
 
 // The wall being edited, its current tier (0 only for a wall without tiers)
-// and the number last entered for a tier deletion.
+// and the number last entered for a tier deletion: set afresh each time the
+// editor starts, so not state between commands.
 struct Editing {
   int wall = 1;
   int tier = 0;
@@ -43,6 +44,7 @@ bool HasCurrentTier() {
 // The current tier; a wall without tiers shows a blank tier that no edit
 // reaches.
 Tier& CurrentTier() {
+  // Scratch: cleared on every use.
   static Tier none;
   if (!HasCurrentTier()) {
     none = Tier{};
