@@ -33,6 +33,8 @@ int ExportLogsOutput(const std::string& path) {
 // program ends (in headless mode, when the script is used up), so that what
 // the script did, a cutting plan's blank numbers for instance, shows.
 std::optional<std::string>& ExportAtEndTarget() {
+  // Set once from the command line and read by the exit handler, which takes
+  // no argument: state of the process, not of the program's session.
   static std::optional<std::string> target;
   return target;
 }
