@@ -109,7 +109,10 @@ bool ComputeCuttingPlan(model::Project& project, const CuttingPlanParameters& pa
   const float blankLength = parameters.BlankLength;
   Candidates candidates(project, logs, blankLength);
   figures.BlankCount = 0;
-  // "used" starts full so that the first step opens blank 1.
+  // "used" starts full so that the first step opens blank 1. A log goes into
+  // an opened blank only: a beam log of zero or negative length fits even a
+  // full one, and before blank 1 it would be given blank 0 (no blank) and
+  // stay unplaced, to be taken again at every step.
   float used = blankLength;
   float room = blankLength;
   int steps = 0;
@@ -117,7 +120,7 @@ bool ComputeCuttingPlan(model::Project& project, const CuttingPlanParameters& pa
     if (candidates.Left() == 0) break;
     const int place = candidates.LongestFitting(room);
     const int i = place >= 0 ? candidates.LogAt(place) : 0;
-    if (i > 0 && used + project.logs[i].length <= blankLength) {
+    if (i > 0 && figures.BlankCount > 0 && used + project.logs[i].length <= blankLength) {
       model::Log& log = project.logs[i];
       log.blankNumber = figures.BlankCount;
       candidates.Place(place);

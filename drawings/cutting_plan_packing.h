@@ -32,8 +32,10 @@ bool InPlannedCourses(const model::Log& log, const CuttingPlanParameters& parame
 // of all logs. Packing: blanks are opened one after the other, each filled by
 // taking again and again the longest unplaced log that still fits (the first
 // in log order among equal lengths); a log that does not fit any blank keeps
-// 0. Every 256 steps `abandon` (when given) is asked; true stops at once and
-// leaves MaxBlankUse as it was. Returns false when abandoned.
+// 0. A log of zero or negative length (a beam can have one) goes into a
+// blank like any other. Every 256 steps `abandon` (when given) is asked;
+// true stops at once and leaves MaxBlankUse as it was. Returns false when
+// abandoned.
 bool ComputeCuttingPlan(model::Project& project, const CuttingPlanParameters& parameters,
                         CuttingPlanFigures& figures, AbandonPoll abandon);
 

@@ -84,7 +84,19 @@ INSTANTIATE_TEST_SUITE_P(
             "TieGoesToLogOrder", {{200}, {450}, {200}, {200}}, kDefault, {2, 1, 2, 3}, 3, 450.0f},
         // Longer than a blank: no blank, counted as long.
         PackingCase{"LongLog", {{700}, {250}}, kDefault, {0, 1}, 1, 250.0f},
-        PackingCase{"EmptyProject", {}, kDefault, {}, 0, 0.0f}),
+        PackingCase{"EmptyProject", {}, kDefault, {}, 0, 0.0f},
+        // Beam logs of zero or negative length fit any room, a full blank's
+        // too: they still go into blank 1, never "blank 0" before it. Blank
+        // totals: −1 + (0 + 1) = 0; −1 + 1 + 1 = 1; −1 + (−50 + 1) = −50;
+        // −1 + 1 + (−49) = −49.
+        PackingCase{"ZeroLengthLog", {{0, 0, 0}}, kDefault, {1}, 1, 0.0f},
+        PackingCase{"ZeroLengthLogWithoutGap", {{0, 0, 0}}, {600.0f, 0.0f, 0, 0}, {1}, 1, 0.0f},
+        PackingCase{"TwoZeroLengthLogs", {{0, 0, 0}, {0, 0, 0}}, kDefault, {1, 1}, 1, 1.0f},
+        PackingCase{"NegativeLengthLog", {{-50, 0, 0}}, kDefault, {1}, 1, -50.0f},
+        PackingCase{
+            "ZeroAndNegativeLengths", {{0, 0, 0}, {-50, 0, 0}}, kDefault, {1, 1}, 1, -49.0f},
+        // After a 300: room 299, used 301 + −50 + 1.
+        PackingCase{"NegativeLengthAfterALog", {{-50, 0, 0}, {300}}, kDefault, {1, 1}, 1, 251.0f}),
     [](const testing::TestParamInfo<PackingCase>& info) { return info.param.name; });
 
 TEST(CuttingPlanFigures, LongLogShowsInEveryFigure) {
