@@ -16,10 +16,6 @@ namespace drawings {
 
 namespace {
 
-// Steps between two questions whether to abandon: a plan of a few hundred
-// logs is done at once, so an Escape typed ahead of it still reaches the menu.
-constexpr int kStepsPerPoll = 256;
-
 // Sorted candidates and the links that skip placed ones.
 class Candidates {
  public:
@@ -115,7 +111,6 @@ bool ComputeCuttingPlan(model::Project& project, const CuttingPlanParameters& pa
   // stay unplaced, to be taken again at every step.
   float used = blankLength;
   float room = blankLength;
-  int steps = 0;
   do {
     if (candidates.Left() == 0) break;
     const int place = candidates.LongestFitting(room);
@@ -131,8 +126,9 @@ bool ComputeCuttingPlan(model::Project& project, const CuttingPlanParameters& pa
       room = blankLength;
       used = 0.0f;
     }
-    ++steps;
-    if (abandon != nullptr && steps % kStepsPerPoll == 0 && abandon()) return false;
+    // Asked after every step, as a redraw asks between faces: an Escape
+    // waiting in the key stream, typed ahead as well, stops the plan here.
+    if (abandon != nullptr && abandon()) return false;
   } while (figures.BlankCount <= logs);
 
   figures.MaxBlankUse = MaxBlankUseOf(project, figures.BlankCount, parameters.BlankGap);

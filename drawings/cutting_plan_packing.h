@@ -33,9 +33,9 @@ bool InPlannedCourses(const model::Log& log, const CuttingPlanParameters& parame
 // taking again and again the longest unplaced log that still fits (the first
 // in log order among equal lengths); a log that does not fit any blank keeps
 // 0. A log of zero or negative length (a beam can have one) goes into a
-// blank like any other. Every 256 steps `abandon` (when given) is asked;
-// true stops at once and leaves MaxBlankUse as it was. Returns false when
-// abandoned.
+// blank like any other. After every step (a blank opened or a log placed)
+// `abandon` (when given) is asked; true stops at once and leaves MaxBlankUse
+// as it was. Returns false when abandoned.
 bool ComputeCuttingPlan(model::Project& project, const CuttingPlanParameters& parameters,
                         CuttingPlanFigures& figures, AbandonPoll abandon);
 

@@ -84,10 +84,11 @@ TEST(SheetCommands, LogPositionFileMatchesTheLogTable) {
 
 // Main menu item 9 plans the default project's logs into 600 cm blanks with a
 // 1 cm gap; the export at the end shows every log's blank, and each blank
-// holds logs plus gaps of at most 600 cm.
+// holds logs plus gaps of at most 600 cm. The plan is left with "]": an
+// Escape waiting behind the 9 would abandon it.
 TEST(SheetCommands, CuttingPlanBlankNumbersReachTheExport) {
   TempDirectory dir;
-  const RunResult run = Headless(dir, " 9{Esc}", "--export-logs logs.json");
+  const RunResult run = Headless(dir, " 9]", "--export-logs logs.json");
   ASSERT_EQ(run.status, 0) << run.err;
   const nlohmann::json logs = nlohmann::json::parse(dir.Read("logs.json"));
   std::vector<double> used(200, -1.0);

@@ -178,32 +178,42 @@ TEST(CuttingPlanFigures, SameAsThePlainScanOnManyLogs) {
 }
 
 int polls = 0;
-bool AbandonAtFirstPoll() {
-  ++polls;
-  return true;
-}
+int abandonAt = 0;  // the poll answered with an Escape; 0: none
+bool EscapeAtPoll() { return ++polls == abandonAt; }
 
-// Escape stops at once: the blanks reached so far stay, MaxBlankUse is not
-// recomputed. The question comes every 256 steps: a blank opened and a log
-// placed are two steps, so the first question finds log 128 placed.
-TEST(CuttingPlanFigures, AbandonedPlanKeepsWhatItReached) {
-  auto project = ProjectOf(std::vector<LogSpec>(1000, LogSpec{590}));
-  CuttingPlanFigures figures;
-  figures.MaxBlankUse = 42.0f;
-  polls = 0;
-  EXPECT_FALSE(ComputeCuttingPlan(*project, kDefault, figures, AbandonAtFirstPoll));
-  EXPECT_EQ(polls, 1);
-  EXPECT_EQ(figures.BlankCount, 128);
-  EXPECT_EQ(project->logs[128].blankNumber, 128);
-  EXPECT_EQ(project->logs[129].blankNumber, 0);
-  EXPECT_EQ(figures.MaxBlankUse, 42.0f);
-
-  // A plan shorter than 256 steps is never asked.
-  auto small = ProjectOf({{590}, {400}, {300}, {200}, {100}});
-  polls = 0;
-  EXPECT_TRUE(ComputeCuttingPlan(*small, kDefault, figures, AbandonAtFirstPoll));
-  EXPECT_EQ(polls, 0);
-  EXPECT_EQ(figures.BlankCount, 3);
+// The question comes after every step. Logs 100, 300, 590, 200, 400: step 1
+// opens blank 1, 2 puts the 590 in, 3 opens blank 2 (9 left), 4 the 400, 5
+// the 100 (199 left), 6 opens blank 3 (98 left), 7 the 300, 8 the 200; then
+// no log is left and nothing more is asked. An Escape stops at once: the
+// blanks reached so far stay, MaxBlankUse is not recomputed.
+TEST(CuttingPlanFigures, EscapeAbandonsAfterTheStepItFollows) {
+  struct Case {
+    int abandonAt;
+    bool finished;
+    std::vector<int> blanks;
+    int blankCount;
+    float maxBlankUse;
+  };
+  const Case cases[] = {
+      {1, false, {0, 0, 0, 0, 0}, 1, 42.0f}, {2, false, {0, 0, 1, 0, 0}, 1, 42.0f},
+      {4, false, {0, 0, 1, 0, 2}, 2, 42.0f}, {6, false, {2, 0, 1, 0, 2}, 3, 42.0f},
+      {8, false, {2, 3, 1, 3, 2}, 3, 42.0f}, {0, true, {2, 3, 1, 3, 2}, 3, 590.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.abandonAt);
+    auto project = ProjectOf({{100}, {300}, {590}, {200}, {400}});
+    CuttingPlanFigures figures;
+    figures.MaxBlankUse = 42.0f;
+    polls = 0;
+    abandonAt = c.abandonAt;
+    EXPECT_EQ(ComputeCuttingPlan(*project, kDefault, figures, EscapeAtPoll), c.finished);
+    EXPECT_EQ(polls, c.finished ? 8 : c.abandonAt);
+    EXPECT_EQ(Blanks(*project), c.blanks);
+    EXPECT_EQ(figures.BlankCount, c.blankCount);
+    EXPECT_EQ(figures.MaxBlankUse, c.maxBlankUse);
+    // The figures of all logs come before the packing, abandoned or not.
+    EXPECT_FLOAT_EQ(figures.PlannedLength, 1590.0f);
+  }
 }
 
 }  // namespace

@@ -52,7 +52,10 @@ TEST_F(MainMenuTest, EveryItemAndHotKeyOpensItsGroup) {
   };
   for (const auto& c : cases) {
     shownMenus.clear();
-    Keys(std::string(c.key) + "{Esc}{Esc}");
+    // An Escape typed ahead of the cutting plan would abandon its packing
+    // instead of leaving its menu: "]" leaves it.
+    const std::string leave = std::string(c.key) == "9" ? "]" : "{Esc}";
+    Keys(c.key + leave + "{Esc}");
     EXPECT_EQ(RunMainMenu(']'), 27) << c.key;
     EXPECT_EQ(shownMenus, (Titles{t::kMainTitle, c.title, t::kMainTitle})) << c.key;
   }

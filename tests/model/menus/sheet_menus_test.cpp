@@ -63,13 +63,24 @@ class SheetMenus : public MenuTest {
   }
 };
 
+// "]" typed ahead waits through the plan and leaves its menu; an Escape typed
+// ahead abandons the plan right after its first step, which opened blank 1,
+// and the next Escape leaves.
 TEST_F(SheetMenus, MainMenuShowsTheBlanksOfTheLastPlan) {
-  Keys("9{Esc}{Esc}");
+  Keys("9]{Esc}");
   EXPECT_EQ(RunMainMenu(']'), 27);
   EXPECT_TRUE(AllKeysRead());
   EXPECT_EQ(drawings::BlankCount(), 54);
   EXPECT_EQ(ui::TheMenuState().items[9].text, "Detale");
   EXPECT_EQ(ValueOf(9), "54");
+
+  Keys("9{Esc}{Esc}{Esc}");
+  EXPECT_EQ(RunMainMenu(']'), 27);
+  EXPECT_TRUE(AllKeysRead());
+  EXPECT_EQ(drawings::BlankCount(), 1);
+  EXPECT_EQ(ValueOf(9), "1");
+  const model::Project& project = model::TheProject();
+  for (int i = 1; i <= project.nLogs; ++i) EXPECT_EQ(project.logs[i].blankNumber, 0) << i;
 }
 
 // The gap edited to 0 packs tighter; a blank length of 0 is refused with a
@@ -97,9 +108,10 @@ TEST_F(SheetMenus, CuttingPlanFiguresFollowItsParameters) {
 }
 
 // A course range leaves the beams and the other courses out; "from" set to
-// 0 clears "to" and plans every log again.
+// 0 clears "to" and plans every log again. The menu is left with "]", which
+// (unlike an Escape) does not stop the plan it waits behind.
 TEST_F(SheetMenus, CourseRangeAndItsReset) {
-  Keys("23{Enter}5{Enter}{Esc}");
+  Keys("23{Enter}5{Enter}]");
   unsigned char key = '9';
   drawings::CuttingPlanCommand(key);
   const model::Project& project = model::TheProject();
@@ -113,7 +125,7 @@ TEST_F(SheetMenus, CourseRangeAndItsReset) {
   }
   EXPECT_EQ(ui::TheMenuState().items[2].text, "Wie~nce od 3 do 5");
 
-  Keys("20{Enter}{Enter}{Esc}");
+  Keys("20{Enter}{Enter}]");
   drawings::CuttingPlanCommand(key);
   EXPECT_EQ(drawings::TheSheetState().PlanToCourse, 0);
   EXPECT_EQ(ui::TheMenuState().items[2].text, "Wie~nce od 0 do 0");
