@@ -207,10 +207,7 @@ void WriteText(EntityText& e, int c, const graphics::ListText& t) {
 void DxfListRoutine(int pen) {
   if (dxfFile == nullptr) return;
   const graphics::DisplayList& d = graphics::TheDisplayList();
-  // Scratch of one call, kept only so that its buffer is not grown anew for
-  // every list.
-  static std::string out;
-  out.clear();
+  std::string out;
   EntityText e(out);
   graphics::SetDrawColor(pen);
   for (int i = 1; i <= d.committedCount; ++i) {

@@ -46,10 +46,7 @@ void Draw(std::string& out, const graphics::Point3& p) {
 void PointListRoutine(int pen) {
   if (pointFile == nullptr) return;
   const graphics::DisplayList& d = graphics::TheDisplayList();
-  // Scratch of one call, kept only so that its buffer is not grown anew for
-  // every list.
-  static std::string out;
-  out.clear();
+  std::string out;
   graphics::SetDrawColor(pen);
   for (int i = 1; i <= d.committedCount; ++i) {
     const graphics::LineInfo info = graphics::BUF_LINEINFO(i);

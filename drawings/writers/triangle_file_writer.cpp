@@ -57,10 +57,7 @@ TrianglePair SplitQuad(const graphics::Point3& p1, const graphics::Point3& p2,
 void TriangleListRoutine(int pen) {
   if (triangleFile == nullptr) return;
   const graphics::DisplayList& d = graphics::TheDisplayList();
-  // Scratch of one call, kept only so that its buffer is not grown anew for
-  // every list.
-  static std::string out;
-  out.clear();
+  std::string out;
   for (int i = 1; i <= d.committedCount; ++i) {
     const graphics::LineInfo info = graphics::BUF_LINEINFO(i);
     if (info.start < 1) continue;
