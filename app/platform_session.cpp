@@ -60,7 +60,6 @@ std::optional<int> StartPlatform(const CommandLine& options) {
 
 void OpenMainWindow() {
   platform::InitPalette();
-  platform::RegisterWindowClass();
   platform::OpenWindow();
   platform::InitDevice();
   platform::ResetFrameBuffer();

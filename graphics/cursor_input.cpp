@@ -80,7 +80,7 @@ void TakeKeptPoint(CursorRun& run) {
 // The system pointer onto the cursor, so that the mouse takes over from there.
 void PointerToCursor(CursorRun& run) {
   const Pixel3 p = LocalToPixel(run.lx, run.ly, run.lz);
-  if (!PixelInWindow(p) || !platform::MousePresent()) return;
+  if (!PixelInWindow(p)) return;
   const platform::ScreenPoint s = PixelToScreen(run, p.x, p.y);
   platform::SetMouseScreenPos(s.x, s.y);
   run.pointerX = s.x;
@@ -370,7 +370,7 @@ void CursorInput(float& x, float& y, float& z, unsigned char& key) {
     run.lx = centre.x;
     run.ly = centre.y;
   }
-  run.client = platform::ClientOrigin(platform::GetMaxX(), platform::GetMaxY());
+  run.client = platform::ClientOrigin();
   const platform::MouseState start = platform::MouseScreenPos();
   run.pointerX = start.x;
   run.pointerY = start.y;

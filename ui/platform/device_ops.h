@@ -20,16 +20,8 @@ struct ScreenPoint {
   int y = 0;
 };
 
-struct Date {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  int dayOfWeek = 0;  // 0 Sunday … 6 Saturday
-};
-
 struct DeviceOps {
   // Window, key stream and mouse.
-  void (*RegisterWindowClass)() = nullptr;
   void (*OpenWindow)() = nullptr;
   bool (*KeyPressed)() = nullptr;
   std::uint8_t (*ReadKey)() = nullptr;
@@ -39,10 +31,7 @@ struct DeviceOps {
   void (*SetMouseScreenPos)(int x, int y) = nullptr;
   void (*ShowMouse)() = nullptr;
   void (*HideMouse)() = nullptr;
-  bool (*MousePresent)() = nullptr;
-  void (*ResetMouse)() = nullptr;
-  ScreenPoint (*ClientOrigin)(int width, int height) = nullptr;
-  Date (*GetDate)() = nullptr;
+  ScreenPoint (*ClientOrigin)() = nullptr;
   void (*CloseDevice)() = nullptr;
 
   // What the raster device (drawn in software, raster_device.h) asks of

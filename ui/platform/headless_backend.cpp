@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/platform/backend_common.h"
 #include "ui/platform/input_state.h"
 #include "ui/platform/raster_state.h"
 #include "ui/platform/window.h"
@@ -95,8 +94,7 @@ void SetMouseScreenPos(int x, int y) {
 
 void ShowMouse() { ++Input().pointerCounter; }
 void HideMouse() { --Input().pointerCounter; }
-bool MousePresent() { return true; }
-ScreenPoint ClientOrigin(int, int) { return {0, 0}; }
+ScreenPoint ClientOrigin() { return {0, 0}; }
 
 void EndHeadless() {
   Input().WindowCreated = false;
@@ -112,7 +110,6 @@ void FillHeadlessOps(DeviceOps& ops, int width, int height) {
   headless::clientWidth = std::max(width, 1);
   headless::clientHeight = std::max(height, 1);
   TheHeadlessState().pendingMotion = false;
-  ops.RegisterWindowClass = headless::Nothing;
   ops.OpenWindow = headless::OpenWindow;
   ops.KeyPressed = headless::KeyPressed;
   ops.ReadKey = headless::ReadKey;
@@ -122,10 +119,7 @@ void FillHeadlessOps(DeviceOps& ops, int width, int height) {
   ops.SetMouseScreenPos = headless::SetMouseScreenPos;
   ops.ShowMouse = headless::ShowMouse;
   ops.HideMouse = headless::HideMouse;
-  ops.MousePresent = headless::MousePresent;
-  ops.ResetMouse = headless::Nothing;
   ops.ClientOrigin = headless::ClientOrigin;
-  ops.GetDate = LocalDate;
   ops.CloseDevice = headless::EndHeadless;
   ops.ClientWidth = headless::ClientWidth;
   ops.ClientHeight = headless::ClientHeight;

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/platform/backend_common.h"
 #include "ui/platform/device_ops.h"
 #include "ui/platform/raster_state.h"
+#include "ui/platform/screen_png.h"
 
 namespace platform {
 

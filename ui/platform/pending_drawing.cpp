@@ -245,6 +245,4 @@ void SetSecondDrawingThread(bool on) {
   software::secondThread = on;
 }
 
-bool SecondDrawingThread() { return software::secondThread; }
-
 }  // namespace platform

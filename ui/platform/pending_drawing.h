@@ -30,6 +30,5 @@ namespace platform {
 // Whether a second thread shares the drawing: on by default where the
 // machine has more than one core. Switching draws what is pending first.
 void SetSecondDrawingThread(bool on);
-bool SecondDrawingThread();
 
 }  // namespace platform

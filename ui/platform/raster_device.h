@@ -46,7 +46,6 @@ void SetViewPort(int x1, int y1, int x2, int y2);
 void FillBackground(int x1, int y1, int x2, int y2);
 // Background fill of screen (when drawing through) and colour buffer; depth untouched.
 void ClearRect(int x1, int y1, int x2, int y2);
-void ClearViewPort();
 void ClearDevice();
 
 void MoveTo(int x, int y);

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/platform/backend_common.h"
 #include "ui/platform/device_ops.h"
 #include "ui/platform/document_viewer.h"
 #include "ui/platform/input_state.h"
@@ -156,8 +155,6 @@ void Drain() {
   }
 }
 
-void RegisterWindowClass() {}
-
 void OpenWindow() {
   InputState& in = Input();
   if (sdl.window == nullptr) {
@@ -268,9 +265,7 @@ void HideMouse() {
   UpdatePointerVisibility();
 }
 
-bool MousePresent() { return true; }
-void ResetMouse() {}
-ScreenPoint ClientOrigin(int, int) { return WindowOrigin(); }
+ScreenPoint ClientOrigin() { return WindowOrigin(); }
 
 void EndSdl() {
   InputState& in = Input();
@@ -324,7 +319,6 @@ bool InitSdlVideo(std::string& message) {
 
 void BindSdlDevice() {
   DeviceOps& ops = Ops();
-  ops.RegisterWindowClass = sdl_ops::RegisterWindowClass;
   ops.OpenWindow = sdl_ops::OpenWindow;
   ops.KeyPressed = sdl_ops::KeyPressed;
   ops.ReadKey = sdl_ops::ReadKey;
@@ -334,10 +328,7 @@ void BindSdlDevice() {
   ops.SetMouseScreenPos = sdl_ops::SetMouseScreenPos;
   ops.ShowMouse = sdl_ops::ShowMouse;
   ops.HideMouse = sdl_ops::HideMouse;
-  ops.MousePresent = sdl_ops::MousePresent;
-  ops.ResetMouse = sdl_ops::ResetMouse;
   ops.ClientOrigin = sdl_ops::ClientOrigin;
-  ops.GetDate = LocalDate;
   ops.CloseDevice = sdl_ops::EndSdl;
   ops.ClientWidth = sdl_ops::ClientWidth;
   ops.ClientHeight = sdl_ops::ClientHeight;

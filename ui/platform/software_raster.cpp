@@ -204,11 +204,6 @@ void ClearRect(int x1, int y1, int x2, int y2) {
   }
 }
 
-void ClearViewPort() {
-  const RasterState& s = Raster();
-  FillBackground(s.viewLeft, s.viewTop, s.viewRight, s.viewBottom);
-}
-
 void ClearDevice() {
   const RasterState& s = Raster();
   ClearRect(s.viewLeft, s.viewTop, s.viewRight, s.viewBottom);

@@ -7,7 +7,6 @@
 
 namespace platform {
 
-void RegisterWindowClass() { Ops().RegisterWindowClass(); }
 void OpenWindow() { Ops().OpenWindow(); }
 bool KeyPressed() { return Ops().KeyPressed(); }
 std::uint8_t ReadKey() { return Ops().ReadKey(); }
@@ -24,10 +23,7 @@ MouseState MouseScreenPos() { return Ops().MouseScreenPos(); }
 void SetMouseScreenPos(int x, int y) { Ops().SetMouseScreenPos(x, y); }
 void ShowMouse() { Ops().ShowMouse(); }
 void HideMouse() { Ops().HideMouse(); }
-bool MousePresent() { return Ops().MousePresent(); }
-void ResetMouse() { Ops().ResetMouse(); }
-ScreenPoint ClientOrigin(int width, int height) { return Ops().ClientOrigin(width, height); }
-Date GetDate() { return Ops().GetDate(); }
+ScreenPoint ClientOrigin() { return Ops().ClientOrigin(); }
 
 void CloseDevice() {
   Ops().CloseDevice();

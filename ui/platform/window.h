@@ -8,7 +8,6 @@
 
 namespace platform {
 
-void RegisterWindowClass();
 void OpenWindow();
 // Drains the window's events into the key queue; true when a key waits. Never waits.
 bool KeyPressed();
@@ -27,11 +26,8 @@ void SetMouseScreenPos(int x, int y);
 // The pointer has a display counter: every HideMouse needs its ShowMouse.
 void ShowMouse();
 void HideMouse();
-bool MousePresent();
-void ResetMouse();
-// Screen coordinates of the client area's top-left corner (the sizes are unused).
-ScreenPoint ClientOrigin(int width, int height);
-Date GetDate();
+// Screen coordinates of the client area's top-left corner.
+ScreenPoint ClientOrigin();
 // Closes the window and ends the program with exit status 0.
 [[noreturn]] void CloseDevice();
 

@@ -1,14 +1,11 @@
-// Pieces both back ends share: the local date and the screenshot writer.
+// The screen image written as a PNG file (the key scripts' screenshots).
 #pragma once
 
 #include <string>
 
-#include "ui/platform/device_ops.h"
 #include "ui/platform/raster_state.h"
 
 namespace platform {
-
-Date LocalDate();
 
 // Writes the screen image as an 8-bit RGB PNG; false (and a message in
 // `error`) when the file cannot be written.

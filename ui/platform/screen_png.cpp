@@ -1,23 +1,15 @@
-// Local date and PNG screenshots; see backend_common.h.
-#include "ui/platform/backend_common.h"
+// PNG screenshots; see screen_png.h.
+#include "ui/platform/screen_png.h"
 
 #include <png.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace platform {
-
-Date LocalDate() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday};
-}
 
 namespace {
 
