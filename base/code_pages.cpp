@@ -121,23 +121,6 @@ std::string Cp866ToUtf8(std::string_view cp866) {
   return out;
 }
 
-std::string Cp1251ToCp866(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    const auto b = static_cast<std::uint8_t>(c);
-    if (b >= 192 && b <= 239) {
-      c = static_cast<char>(b - 64);
-    } else if (b >= 240) {
-      c = static_cast<char>(b - 16);
-    } else if (b == 168) {
-      c = static_cast<char>(240);
-    } else if (b == 184) {
-      c = static_cast<char>(241);
-    }
-  }
-  return out;
-}
-
 std::string Cp866ToCp1251(std::string_view text) {
   std::string out(text);
   for (char& c : out) {

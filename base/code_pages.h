@@ -20,12 +20,9 @@ int CodePointToCp866(char32_t codePoint);
 // Code page 866 (with the program's Greek at 176 … 223) to UTF-8.
 std::string Cp866ToUtf8(std::string_view cp866);
 
-// Windows-1251 Cyrillic to code page 866: 192 … 239 become 128 … 175,
-// 240 … 255 become 224 … 239, 168 (Ё) becomes 240, 184 (ё) becomes 241;
+// Code page 866 Cyrillic to Windows-1251: 128 … 175 become 192 … 239,
+// 224 … 239 become 240 … 255, 240 (Ё) becomes 168, 241 (ё) becomes 184;
 // other codes unchanged.
-std::string Cp1251ToCp866(std::string_view text);
-
-// The inverse mapping.
 std::string Cp866ToCp1251(std::string_view text);
 
 }  // namespace base

@@ -31,7 +31,7 @@ void BM_LogElevations(benchmark::State& state) {
   const model::Project& project = House();
   drawings::SheetScale() = 1.0f;
   for (auto _ : state) {
-    for (int i = 1; i <= project.nLogs; ++i) drawings::DrawLogElevation(project, i);
+    for (int i = 1; i <= project.nLogs; ++i) drawings::DrawLogElevation(project.logs[i]);
     benchmark::DoNotOptimize(graphics::TheDisplayList().pointCount);
   }
   state.counters["logs"] = project.nLogs;
@@ -43,11 +43,11 @@ void BM_LogTableRows(benchmark::State& state) {
   drawings::SheetScale() = 0.2f;
   for (auto _ : state) {
     for (int i = 1; i <= project.nLogs; ++i) {
-      drawings::DrawDowelChain(project, i);
-      drawings::DrawCutChain(project, i, -13.0f);
-      drawings::DrawLogElevation(project, i);
-      drawings::DrawCutAngleLabels(project, i);
-      drawings::DrawCutAngleView(project, i);
+      drawings::DrawDowelChain(project.logs[i]);
+      drawings::DrawCutChain(project.logs[i], -13.0f);
+      drawings::DrawLogElevation(project.logs[i]);
+      drawings::DrawCutAngleLabels(project.logs[i]);
+      drawings::DrawCutAngleView(project.logs[i]);
       drawings::DrawLogCaption(project, i);
     }
     benchmark::DoNotOptimize(graphics::TheDisplayList().pointCount);

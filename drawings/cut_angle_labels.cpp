@@ -51,10 +51,6 @@ void DrawCutAngleLabels(const model::Log& log) {
   graphics::BUF_ENDLINE();
 }
 
-void DrawCutAngleLabels(const model::Project& project, int i) {
-  DrawCutAngleLabels(project.logs[i]);
-}
-
 void DrawCutAngleView(const model::Log& log) {
   const float height = log.courseHeight;
   const float xe = log.length;
@@ -75,7 +71,5 @@ void DrawCutAngleView(const model::Log& log) {
   });
   graphics::BUF_ENDLINE();
 }
-
-void DrawCutAngleView(const model::Project& project, int i) { DrawCutAngleView(project.logs[i]); }
 
 }  // namespace drawings

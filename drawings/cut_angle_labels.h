@@ -21,12 +21,10 @@ std::string CutAngleText(float angle);
 // written horizontally, its left edge centred on (position, courseHeight) ×
 // SheetScale. A list of its own.
 void DrawCutAngleLabels(const model::Log& log);
-void DrawCutAngleLabels(const model::Project& project, int i);
 
 // The log as a rectangle of its length by its course height, and through the
 // centre of each slanted cut a line turned by the cut's angle with a short
 // line along the log; log coordinates scaled by SheetScale. A list of its own.
 void DrawCutAngleView(const model::Log& log);
-void DrawCutAngleView(const model::Project& project, int i);
 
 }  // namespace drawings

@@ -131,6 +131,4 @@ void DrawLogElevation(const model::Log& log) {
   graphics::BUF_ENDLINE();
 }
 
-void DrawLogElevation(const model::Project& project, int i) { DrawLogElevation(project.logs[i]); }
-
 }  // namespace drawings

@@ -13,6 +13,5 @@ namespace drawings {
 // (BUF_CLEAR … BUF_ENDLINE); the caller sets the colour before, moves the list
 // to its place and outputs it.
 void DrawLogElevation(const model::Log& log);
-void DrawLogElevation(const model::Project& project, int i);
 
 }  // namespace drawings

@@ -102,20 +102,15 @@ void DrawGroup(const model::Project& project, int wall, TableSlot& at, const Rep
   NextSlot(at);
   if (at.slot == kRowsPerSheet) NextSlot(at);
   GroupTitle(project, wall, SlotLine(at));
-  GroupTotals totals;
   const int logs = std::clamp(project.nLogs, 0, model::kMaxLogs);
   for (int i = 1; i <= logs; ++i) {
     const model::Log& log = project.logs[i];
-    if (log.wall != wall) continue;
-    ++totals.count;
-    totals.sum += log.length;
-    if (log.sameAs > 0) {
-      NextSlot(at);
-      DrawLogRow(project, i, at, repeats, captions);
-    }
+    if (log.wall != wall || log.sameAs <= 0) continue;
+    NextSlot(at);
+    DrawLogRow(project, i, at, repeats, captions);
   }
   NextSlot(at);
-  GroupTotalsRows(project, wall, totals, SlotLine(at));
+  GroupTotalsRows(project, wall, GroupTotalsOf(project, wall), SlotLine(at));
 }
 
 }  // namespace

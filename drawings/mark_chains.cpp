@@ -65,8 +65,6 @@ void DrawDowelChain(const model::Log& log) {
   graphics::BUF_ENDLINE();
 }
 
-void DrawDowelChain(const model::Project& project, int i) { DrawDowelChain(project.logs[i]); }
-
 void DrawCutChain(const model::Log& log, float offset) {
   const float scale = SheetScale();
   DimTextHeight() = kChainTextHeight;
@@ -106,10 +104,6 @@ void DrawCutChain(const model::Log& log, float offset) {
     depth(cut, yA, yB, (yB - yA) / 2.0f + 0.5f * textHeight);
   }
   graphics::BUF_ENDLINE();
-}
-
-void DrawCutChain(const model::Project& project, int i, float offset) {
-  DrawCutChain(project.logs[i], offset);
 }
 
 }  // namespace drawings

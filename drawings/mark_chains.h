@@ -26,7 +26,6 @@ CutMarks CollectCutMarks(const model::Log& log);
 // first hole and from each hole to the next, in the order of the holes. A
 // list of its own; drawing units are SheetScale per centimetre.
 void DrawDowelChain(const model::Log& log);
-void DrawDowelChain(const model::Project& project, int i);
 
 // Sets DimTextHeight to 2; then a chain at `offset` from the log start to the
 // first cut mark and from mark to mark (the log end is no mark), with the
@@ -34,6 +33,5 @@ void DrawDowelChain(const model::Project& project, int i);
 // vertical depth dimension at the far edge of each opening cut. A list of its
 // own.
 void DrawCutChain(const model::Log& log, float offset);
-void DrawCutChain(const model::Project& project, int i, float offset);
 
 }  // namespace drawings

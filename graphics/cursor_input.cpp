@@ -395,9 +395,6 @@ void CursorInput(float& x, float& y, float& z, unsigned char& key) {
   Hide(run);
   const Point3 world = CursorWorld(run);
   TheViewState().workingPlane.cursorPoint = world;
-  const Point3 view = WorldToView(world.x, world.y, world.z);
-  state.viewX = view.x;
-  state.viewY = view.y;
   x = world.x;
   y = world.y;
   z = world.z;

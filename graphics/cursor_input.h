@@ -21,10 +21,6 @@ struct CursorState {
   double angleCos = 1.0;
   int mouseSteering = 1;  // 1: the cursor follows the mouse
   bool active = false;    // set while CursorInput runs
-  // View coordinates of the cursor point after the last input. The point
-  // itself is the working plane's cursorPoint (view_state.h).
-  float viewX = 0.0f;
-  float viewY = 0.0f;
 };
 
 CursorState& TheCursorState();

@@ -113,8 +113,6 @@ void BUF_ARC(const Point3& centre, const Vec3& u, const Vec3& v, float radius, f
              float tolerance, int pointCount);
 // Adds the offset to every point and every text point.
 void BUF_MOVE(float dx, float dy, float dz);
-// Working-plane coordinates to world coordinates, for every point and text point.
-void BUF_TOWORLD();
 
 // --- reading -----------------------------------------------------------------
 // Point k. A point beyond the memory that was never stored leaves x, y, z as

@@ -1,10 +1,9 @@
 // Display-list operations built on the basic ones: placed texts, arcs, and
-// moving the whole list into other coordinates.
+// moving the whole list by an offset.
 #include <algorithm>
 #include <cmath>
 
 #include "graphics/display_list.h"
-#include "graphics/working_plane.h"
 
 namespace graphics {
 
@@ -85,10 +84,6 @@ void BUF_MOVE(float dx, float dy, float dz) {
   ChangeAllPoints(TheDisplayList().polylineCount > 0, [&](const Point3& p) {
     return Point3{p.x + dx, p.y + dy, p.z + dz};
   });
-}
-
-void BUF_TOWORLD() {
-  ChangeAllPoints(true, [](const Point3& p) { return LocalToWorld(p.x, p.y, p.z); });
 }
 
 }  // namespace graphics

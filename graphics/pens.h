@@ -55,7 +55,6 @@ struct DrawingSettings {
   int shadeLevels = 50;
   int rampStride = 64;
   int rampOffset = 26;
-  int backFaces = 0;  // back faces are lit by the same formula
 
   // Extents accumulated in measuring mode, in view coordinates.
   ViewRect extents{0.0f, 0.0f, 420.0f, 300.0f};

@@ -34,7 +34,6 @@ void InitViewControl() {
 
 void SetStartupViewSettings() {
   ViewControl& control = TheViewControl();
-  TheDrawingSettings().backFaces = 0;
   control.ArrowMode = 1;
   control.planeFollowsViews = 0;
   control.planeFrameShown = 0;

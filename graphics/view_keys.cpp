@@ -200,6 +200,4 @@ unsigned char ReadViewKey() {
   return key;
 }
 
-void ReadViewKey(unsigned char& key) { key = ReadViewKey(); }
-
 }  // namespace graphics

@@ -35,7 +35,6 @@ inline constexpr unsigned char kExtWheelBack = 181;
 // and Ctrl-Z are returned even when they were handled. A click on a menu
 // button reads as that button's key.
 unsigned char ReadViewKey();
-void ReadViewKey(unsigned char& key);
 
 // The view change of one extended key (the byte after 0) as the menus carry
 // it out: zoom, shift or turn by the arrow mode. Does not redraw.

@@ -24,12 +24,6 @@ const WallAxis& YAxisAt(const Project& project, int index) {
   return project.yAxes[index];
 }
 
-AxisSpan WallAxisSpan(const Project& project, int w) {
-  const Wall& wall = project.walls[w];
-  if (wall.family == 1 || wall.family == 3) return {wall.xFrom, wall.yFrom, wall.yTo};
-  return {wall.yFrom, wall.xFrom, wall.xTo};
-}
-
 // Every step is a 4-byte float operation, as the stored model is: results must
 // not depend on the compiler keeping intermediates in wider registers.
 WallFrame WallGeometry(const Project& project, int w) {
@@ -72,7 +66,6 @@ LogFrame LogGeometry(const Project& project, int i) {
   f.length = log.length;
   f.halfWidth = log.sectionWidth / 2.0f;
   f.halfHeight = log.courseHeight / 2.0f;
-  f.notchDepth = project.settings.notchMode == 0 ? log.courseHeight / 4.0f : 0.0f;
   return f;
 }
 
@@ -93,10 +86,6 @@ bool SameLogs(const Log& a, const Log& b) {
     if (!(a.dowelHoles[k] == b.dowelHoles[k])) return false;
   }
   return true;
-}
-
-bool SameLogs(const Project& project, int i, int j) {
-  return SameLogs(project.logs[i], project.logs[j]);
 }
 
 }  // namespace model

@@ -7,16 +7,6 @@
 
 namespace model {
 
-// The axis a wall stands on and the two axes it spans, in the wall's own
-// family: X-family walls (1, 3) stand on an X axis and span Y axes.
-struct AxisSpan {
-  int axis = 0;
-  int from = 0;
-  int to = 0;
-};
-
-AxisSpan WallAxisSpan(const Project& project, int w);
-
 // A wall's centre line in the plan. (x1, y1) is the wall's start point, to which
 // opening and dowel offsets refer. A wall of zero length keeps the direction
 // (0, 0) here; the log generator chooses the direction of its logs.
@@ -32,14 +22,13 @@ struct WallFrame {
 
 WallFrame WallGeometry(const Project& project, int w);
 
-// Placement and size of log i, and the notch depth the drawings show.
+// Placement and size of log i.
 struct LogFrame {
   float x = 0.0f, y = 0.0f, z = 0.0f;
   float dirY = 0.0f, dirX = 0.0f;
   float length = 0.0f;
   float halfWidth = 0.0f;   // half the sectionWidth
   float halfHeight = 0.0f;  // half the courseHeight
-  float notchDepth = 0.0f;  // a quarter of courseHeight when both logs are notched, else 0
 };
 
 LogFrame LogGeometry(const Project& project, int i);
@@ -49,7 +38,6 @@ LogFrame LogGeometry(const Project& project, int i);
 // cuts and holes, and the same positions of every bottom cut, top cut and dowel
 // hole in list order. Cut widths, angles and depths do not count.
 bool SameLogs(const Log& a, const Log& b);
-bool SameLogs(const Project& project, int i, int j);
 
 // The position of an X or Y axis; an index outside the table (a damaged
 // project) reads as an axis at 0 with side 0 instead of failing.

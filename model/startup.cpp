@@ -32,7 +32,6 @@ void LoadInto(const std::string& fileName, bool optional, StartupResult& result)
       LoadProjectFile(fileName, TheProject(), state.projectTitle, TheOutputSettings(), message);
   if (read.ok()) {
     GenerateLogs(TheProject());
-    result.projectLoaded = true;
     return;
   }
   if (optional && read.status == Status::FileError) return;

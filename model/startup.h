@@ -36,7 +36,6 @@ struct StartupSteps {
 
 struct StartupResult {
   bool projectRefused = false;        // a start project exists but could not be read
-  bool projectLoaded = false;         // a start project replaced the default project
   std::vector<std::string> messages;  // for the user: what went wrong, file and line
 };
 

@@ -25,7 +25,7 @@ void InitWall(Project& project, int w) {
 
 void MakeAxisWall(Project& project, int w, int family, int axis, int from, int to) {
   Wall& wall = project.walls[w];
-  // Families 3 and 4 follow 1 and 2, the way WallAxisSpan reads a wall back.
+  // Families 3 and 4 follow 1 and 2: X-family walls stand on an X axis and span Y axes.
   if (family == 1 || family == 3) {
     wall.xFrom = axis;
     wall.xTo = axis;

@@ -65,8 +65,6 @@ void RestorePanelLines(const PanelLineTexts& lines) {
   }
 }
 
-void RedrawPanelLines() { RestorePanelLines(RememberPanelLines()); }
-
 unsigned char ReadAnswerKey() {
   const unsigned char key = platform::ReadKey();
   if (key == 0) platform::ReadKey();
@@ -74,8 +72,6 @@ unsigned char ReadAnswerKey() {
 }
 
 bool IsYesKey(unsigned char key) { return key == 'Y' || key == 'y'; }
-bool IsAcceptKey(unsigned char key) { return key == 13 || key == ']'; }
-bool IsRefuseKey(unsigned char key) { return key == 27 || key == '['; }
 
 bool AskYesNo(int line, std::string_view question) {
   ShowStatusLine(line, question);

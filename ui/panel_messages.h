@@ -34,7 +34,6 @@ void ShowVerbatimLine(int line, std::string_view text);
 using PanelLineTexts = std::array<std::string, kPanelLines>;
 PanelLineTexts RememberPanelLines();
 void RestorePanelLines(const PanelLineTexts& lines);
-void RedrawPanelLines();
 
 // One answer key from the key stream; an extended key is read completely and
 // reported as 0, so its second byte is never taken for a character.
@@ -42,9 +41,6 @@ unsigned char ReadAnswerKey();
 
 // Only "Y" and "y" mean yes.
 bool IsYesKey(unsigned char key);
-// Enter (also the right mouse button) and "]" accept; Esc and "[" refuse.
-bool IsAcceptKey(unsigned char key);
-bool IsRefuseKey(unsigned char key);
 
 // Shows a question ending in "(Y/N)" on `line` and reads the answer.
 bool AskYesNo(int line, std::string_view question);

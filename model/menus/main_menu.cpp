@@ -120,8 +120,6 @@ void ShowRawMessageLine(const std::string& text) {
 
 }  // namespace
 
-bool IsDirectKey(unsigned char key) { return ui::IsMenuHotKey(Rows(), key); }
-
 std::span<const ui::MenuRow> MainMenuRows() { return Rows(); }
 
 std::string KeyDisplayText(unsigned char key) {

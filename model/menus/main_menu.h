@@ -17,10 +17,6 @@ namespace model {
 // menu; every submenu returns here with the key that left it.
 void MainMenu(unsigned char& key);
 
-// The hot keys of the main menu's rows: Ctrl-Z and the letters I, O, Q, W, Y
-// in either case.
-bool IsDirectKey(unsigned char key);
-
 // The main menu's rows (item, hot key, text, action), for tests.
 std::span<const ui::MenuRow> MainMenuRows();
 

@@ -32,14 +32,13 @@ TEST(CodePages, MalformedUtf8DoesNotOverrun) {
   EXPECT_EQ(base::ToCp866(std::string("\xE2\x82", 2)), "?");
 }
 
-TEST(CodePages, Windows1251AndCp866MapBothWays) {
+TEST(CodePages, Cp866CyrillicMapsToWindows1251) {
   struct Case {
     int cp1251;
     int cp866;
   };
   for (const Case c : {Case{192, 128}, Case{239, 175}, Case{240, 224}, Case{255, 239},
                        Case{168, 240}, Case{184, 241}, Case{65, 65}}) {
-    EXPECT_EQ(base::Cp1251ToCp866(Bytes({c.cp1251})), Bytes({c.cp866})) << c.cp1251;
     EXPECT_EQ(base::Cp866ToCp1251(Bytes({c.cp866})), Bytes({c.cp1251})) << c.cp866;
   }
   // Codes outside both ranges pass unchanged.

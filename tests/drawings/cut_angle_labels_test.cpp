@@ -39,7 +39,7 @@ TEST_F(CutAngleTest, AngleTexts) {
 
 TEST_F(CutAngleTest, LabelsOfTopCutsThenBottomCutsAboveTheLog) {
   drawings::SheetScale() = 0.5f;
-  drawings::DrawCutAngleLabels(*project, 1);
+  drawings::DrawCutAngleLabels(project->logs[1]);
   const CapturedList list = CaptureDisplayList();
   EXPECT_TRUE(list.lines.empty());
   ASSERT_EQ(list.texts.size(), 2u) << list;
@@ -51,7 +51,7 @@ TEST_F(CutAngleTest, LabelsOfTopCutsThenBottomCutsAboveTheLog) {
 TEST_F(CutAngleTest, SmallestMarkedAngle) {
   log->topCuts[3].angle = 0.1f;
   log->bottomCuts[1].angle = -0.1f;
-  drawings::DrawCutAngleLabels(*project, 1);
+  drawings::DrawCutAngleLabels(project->logs[1]);
   const CapturedList list = CaptureDisplayList();
   ASSERT_EQ(list.texts.size(), 3u) << list;
   EXPECT_EQ(list.texts[1].text, "0.1`");
@@ -59,7 +59,7 @@ TEST_F(CutAngleTest, SmallestMarkedAngle) {
 }
 
 TEST_F(CutAngleTest, ViewShowsEachSlantedCutTurnedByItsAngle) {
-  drawings::DrawCutAngleView(*project, 1);
+  drawings::DrawCutAngleView(project->logs[1]);
   const CapturedList list = CaptureDisplayList();
   ASSERT_EQ(list.lines.size(), 5u) << list;
   EXPECT_TRUE(list.texts.empty());

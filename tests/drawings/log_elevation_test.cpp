@@ -33,7 +33,7 @@ class LogElevationTest : public SketchTest {
   }
 
   CapturedList Draw() {
-    drawings::DrawLogElevation(*project, 1);
+    drawings::DrawLogElevation(project->logs[1]);
     return CaptureDisplayList();
   }
 

@@ -113,7 +113,7 @@ TEST_F(SketchImageTest, LogElevationWithCaption) {
   SampleLog();
   drawings::SheetScale() = 1.0f;
   ViewSheet(-10, -40, 310, 40);
-  Output(15, 0, 0, [&] { drawings::DrawLogElevation(*project, 1); });
+  Output(15, 0, 0, [&] { drawings::DrawLogElevation(project->logs[1]); });
   Output(14, 0, 0, [&] { drawings::DrawLogCaption(*project, 1); });
   EXPECT_TRUE(
       kelmira::test_support::MatchesReferenceImage(ColourBuffer(), Reference("log_elevation.png")));
@@ -124,10 +124,10 @@ TEST_F(SketchImageTest, LogRowWithDowelAndCutChains) {
   // A table row: millimetres of paper at 1:50, the log's start at (115, 4).
   drawings::SheetScale() = 0.2f;
   ViewSheet(105, -22, 180, 18);
-  Output(11, 115, 4, [&] { drawings::DrawDowelChain(*project, 1); });
-  Output(10, 115, 4, [&] { drawings::DrawCutChain(*project, 1, -13); });
-  Output(15, 115, 4, [&] { drawings::DrawLogElevation(*project, 1); });
-  Output(15, 115, 4, [&] { drawings::DrawCutAngleLabels(*project, 1); });
+  Output(11, 115, 4, [&] { drawings::DrawDowelChain(project->logs[1]); });
+  Output(10, 115, 4, [&] { drawings::DrawCutChain(project->logs[1], -13); });
+  Output(15, 115, 4, [&] { drawings::DrawLogElevation(project->logs[1]); });
+  Output(15, 115, 4, [&] { drawings::DrawCutAngleLabels(project->logs[1]); });
   EXPECT_TRUE(kelmira::test_support::MatchesReferenceImage(ColourBuffer(),
                                                            Reference("log_row_chains.png")));
 }

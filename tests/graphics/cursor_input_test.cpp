@@ -87,7 +87,6 @@ TEST_F(Cursor, NextInputStartsWhereTheLastEnded) {
   EXPECT_EQ(in.key, 13);
   EXPECT_FLOAT_EQ(in.x, 30.0f);
   EXPECT_FLOAT_EQ(View().workingPlane.cursorPoint.x, 30.0f);
-  EXPECT_FLOAT_EQ(graphics::TheCursorState().viewX, 30.0f);
 }
 
 TEST_F(Cursor, MovesThatWouldLeaveTheWindowAreRefused) {

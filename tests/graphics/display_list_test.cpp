@@ -370,24 +370,4 @@ TEST_F(DisplayListTest, MoveShiftsPointsOnlyWhenALineExistsButAlwaysTheTexts) {
   EXPECT_FLOAT_EQ(graphics::BUF_GET(2003).z, 3 * 2003.0f + 30);  // in the file too
 }
 
-TEST_F(DisplayListTest, ToWorldTurnsPlaneCoordinatesIntoWorldCoordinates) {
-  graphics::WorkingPlane& w = View().workingPlane;
-  w.e1 = {0, 1, 0};
-  w.e2 = {0, 0, 1};
-  w.e3 = {1, 0, 0};
-  w.origin = {100, 0, 0};
-  const Point3 p{1, 2, 3};
-  graphics::BUF_CLEAR();
-  graphics::BUF_NEWLINE(1);
-  graphics::BUF_POINT(1, 2, 3);
-  graphics::BUF_ENDLINE();
-  graphics::BUF_TEXT("t", p, p, p, 0);
-  graphics::BUF_TOWORLD();
-  const Point3 q = graphics::BUF_GET(1);
-  EXPECT_FLOAT_EQ(q.x, 103.0f);
-  EXPECT_FLOAT_EQ(q.y, 1.0f);
-  EXPECT_FLOAT_EQ(q.z, 2.0f);
-  EXPECT_FLOAT_EQ(graphics::BUF_GETTEXT(1).p1.x, 103.0f);
-}
-
 }  // namespace

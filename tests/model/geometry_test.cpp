@@ -60,21 +60,6 @@ TEST_F(Geometry, ZeroLengthWallKeepsNoDirection) {
   EXPECT_EQ(f.dirY, 0.0f);
 }
 
-TEST_F(Geometry, AxisSpanFollowsTheFamilysParity) {
-  for (const int family : {1, 2, 3, 4}) {
-    p.nWalls = 0;
-    // xFrom 1, xTo 5, yFrom 2, yTo 3: X families stand on xFrom and span the
-    // Y indices, Y families the other way round.
-    ASSERT_EQ(model::AddWall(p, family, 1, 5, 2, 3), model::Status::Ok);
-    const model::AxisSpan span = model::WallAxisSpan(p, 1);
-    const model::AxisSpan expected =
-        family % 2 == 1 ? model::AxisSpan{1, 2, 3} : model::AxisSpan{2, 1, 5};
-    EXPECT_EQ(span.axis, expected.axis) << family;
-    EXPECT_EQ(span.from, expected.from) << family;
-    EXPECT_EQ(span.to, expected.to) << family;
-  }
-}
-
 TEST_F(Geometry, AxisIndexOutsideTheTableReadsAsNoAxis) {
   ASSERT_EQ(model::AddAxisWall(p, 1, 1, 1, 2), model::Status::Ok);
   p.walls[1].yTo = 99;
@@ -100,7 +85,6 @@ TEST_F(Geometry, LogGeometryGivesHalfSizesAndTheDrawnNotchDepth) {
     EXPECT_EQ(f.length, 250.0f);
     EXPECT_EQ(f.halfWidth, 10.0f);
     EXPECT_EQ(f.halfHeight, 7.0f);
-    EXPECT_EQ(f.notchDepth, mode == 0 ? 3.5f : 0.0f);
   }
 }
 
@@ -122,7 +106,7 @@ TEST(SameLogs, ComparesLengthsShapesCountsAndPositionsOnly) {
   b.bottomCuts[1].angle = 30.0f, b.bottomCuts[1].width = 20.0f, b.bottomCuts[1].depth = 7.0f;
   b.topCuts[1].cutKind = 0;
   b.bottomCuts[2].position = 5.0f;  // beyond the count
-  EXPECT_TRUE(model::SameLogs(*owner, 1, 2));
+  EXPECT_TRUE(model::SameLogs(owner->logs[1], owner->logs[2]));
   b.bottomCuts[1].position = -0.0f;
   a.bottomCuts[1].position = 0.0f;
   EXPECT_TRUE(model::SameLogs(a, b));

@@ -92,7 +92,6 @@ TEST(Startup, WithoutFilesTheDefaultProjectIsReadyInPolish) {
   TempDirectory dir;
   CurrentDirectory here(dir.path());
   const model::StartupResult r = Start(std::nullopt);
-  EXPECT_FALSE(r.projectLoaded);
   EXPECT_FALSE(r.projectRefused);
   EXPECT_TRUE(r.messages.empty());
   EXPECT_EQ(base::Language(), base::kPolish);
@@ -124,7 +123,6 @@ TEST(Startup, ReadsZzzdomInTheDirectoryOfTekDat) {
   dir.Put("work/zzzdom.dom", Fixture("full_v4.DOM"));
   CurrentDirectory here(dir.path());
   const model::StartupResult r = Start(std::nullopt);
-  EXPECT_TRUE(r.projectLoaded);
   EXPECT_EQ(CurrentDirectory::Now(), dir.Path("work"));
   EXPECT_EQ(model::TheProject().nWalls, 3);
   EXPECT_EQ(model::TheProgramState().projectTitle, base::ToCp866("Дом у озера, вариант 2"));
@@ -137,7 +135,6 @@ TEST(Startup, WithoutTekDatZzzdomIsNotRead) {
   dir.Put("ZZZDOM.DOM", Fixture("full_v4.DOM"));
   CurrentDirectory here(dir.path());
   const model::StartupResult r = Start(std::nullopt);
-  EXPECT_FALSE(r.projectLoaded);
   EXPECT_TRUE(DefaultProjectStays());
 }
 
@@ -163,7 +160,6 @@ TEST(Startup, ParameterNamesTheProjectInTheCurrentDirectory) {
   dir.Put("Villa.dom", Fixture("old_v3.DOM"));
   CurrentDirectory here(dir.path());
   const model::StartupResult r = Start("C:\\HOUSES\\VILLA.TXT");
-  EXPECT_TRUE(r.projectLoaded);
   EXPECT_TRUE(r.messages.empty());
   EXPECT_EQ(CurrentDirectory::Now(), dir.path());
   EXPECT_EQ(model::TheProgramState().projectName, "VILLA");

@@ -140,7 +140,7 @@ void ReferenceGroupIdenticalLogs(Project& project) {
     if (project.logs[i].sameAs != 0) continue;
     int count = 1;
     for (int j = i + 1; j <= project.nLogs; ++j) {
-      if (model::SameLogs(project, i, j)) {
+      if (model::SameLogs(project.logs[i], project.logs[j])) {
         ++count;
         project.logs[j].sameAs = -i;
       }

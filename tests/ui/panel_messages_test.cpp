@@ -73,7 +73,7 @@ TEST_F(PanelMessages, LinesReappearInNewColoursAndLanguage) {
   colours.panelColour = 15;
   colours.bevelDark = 8;
   base::Language() = base::kPolish;
-  ui::RedrawPanelLines();
+  ui::RestorePanelLines(before);
   EXPECT_EQ(ui::RememberPanelLines(), before);
   EXPECT_EQ(Background(), 0xFFFFFFu);
   const ui::MenuLayout& l = ui::TheMenuState().layout;
@@ -106,15 +106,6 @@ TEST_F(PanelMessages, OnlyYMeansYes) {
     // The whole answer key was taken, an extended one included.
     EXPECT_EQ(platform::ReadKey(), 'x') << c.keys;
   }
-}
-
-TEST_F(PanelMessages, AnswerConventions) {
-  EXPECT_TRUE(ui::IsAcceptKey(13));
-  EXPECT_TRUE(ui::IsAcceptKey(']'));
-  EXPECT_FALSE(ui::IsAcceptKey(' '));
-  EXPECT_TRUE(ui::IsRefuseKey(27));
-  EXPECT_TRUE(ui::IsRefuseKey('['));
-  EXPECT_FALSE(ui::IsRefuseKey('n'));
 }
 
 TEST_F(PanelMessages, MessageWaitsForOneKeyAndReturnsIt) {

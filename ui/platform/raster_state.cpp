@@ -11,7 +11,7 @@ PaletteEntry Rgb(int red, int green, int blue) {
   const auto r = static_cast<std::uint32_t>(red);
   const auto g = static_cast<std::uint32_t>(green);
   const auto b = static_cast<std::uint32_t>(blue);
-  return {r | g << 8 | b << 16, b | g << 8 | r << 16};
+  return {b | g << 8 | r << 16};
 }
 
 }  // namespace

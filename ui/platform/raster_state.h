@@ -21,8 +21,7 @@ inline constexpr std::int32_t kFarDepth = -1'057'030'144;
 inline constexpr int kNoClip = 1 << 30;
 
 struct PaletteEntry {
-  std::uint32_t screenColor = 0;  // red in the low byte, then green, blue
-  std::uint32_t pixel = 0;        // blue in the low byte, then green, red (0x00RRGGBB)
+  std::uint32_t pixel = 0;  // blue in the low byte, then green, red (0x00RRGGBB)
 };
 
 // What the window shows, one 0x00RRGGBB pixel per client pixel, top row first.

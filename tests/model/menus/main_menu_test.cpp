@@ -178,7 +178,8 @@ TEST(MainMenuRows, HotKeysAreTheDirectKeysAndEachLetterIsNamedInEveryLanguage) {
   const std::string direct = "\x1AIiOoQqWwYy";
   for (int key = 1; key < 256; ++key) {
     const bool expected = direct.find(static_cast<char>(key)) != std::string::npos;
-    EXPECT_EQ(model::IsDirectKey(static_cast<unsigned char>(key)), expected) << key;
+    EXPECT_EQ(ui::IsMenuHotKey(model::MainMenuRows(), static_cast<unsigned char>(key)), expected)
+        << key;
   }
 }
 

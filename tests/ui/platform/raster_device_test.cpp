@@ -71,9 +71,6 @@ TEST_F(RasterDeviceTest, PaletteHoldsStandardColoursRampsAndDarkGrey) {
   for (const auto& c : cases) {
     EXPECT_EQ(Pixel(c.index), c.rgb) << "entry " << c.index;
   }
-  // The window-system form has red in the low byte.
-  EXPECT_EQ(Raster().Palette[12].screenColor, 0x0000FFu);
-  EXPECT_EQ(Raster().Palette[9].screenColor, 0xFF0000u);
 }
 
 TEST_F(RasterDeviceTest, BackgroundSchemesRemapOnlyTheFourGreys) {
