@@ -4,25 +4,13 @@
 // computed anew and the picture drawn again.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-
-#include "drawings/house_drawing.h"
-#include "graphics/cursor_input.h"
-#include "graphics/graphics_kernel.h"
 #include "graphics/pens.h"
-#include "graphics/view_control.h"
 #include "graphics/view_state.h"
-#include "model/log_generation.h"
 #include "model/menus/edit_refresh.h"
 #include "model/menus/pick_object.h"
-#include "model/output_settings.h"
 #include "model/project.h"
 #include "support/capacity_house.h"
 #include "support/headless_screen.h"
-#include "support/log_test_projects.h"
-#include "ui/menu_layout.h"
-#include "ui/menu_state.h"
 #include "ui/platform/input_state.h"
 #include "ui/platform/key_script.h"
 

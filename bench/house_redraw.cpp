@@ -10,27 +10,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "drawings/house_drawing.h"
-#include "graphics/cursor_input.h"
-#include "graphics/graphics_kernel.h"
 #include "graphics/pens.h"
 #include "graphics/redraw.h"
-#include "graphics/view_control.h"
-#include "graphics/view_state.h"
-#include "graphics/window_frame.h"
-#include "model/log_generation.h"
-#include "model/output_settings.h"
 #include "model/project.h"
 #include "support/capacity_house.h"
 #include "support/headless_screen.h"
-#include "support/log_test_projects.h"
-#include "ui/menu_layout.h"
-#include "ui/menu_state.h"
-#include "ui/platform/headless_backend.h"
 #include "ui/platform/input_state.h"
 #include "ui/platform/pending_drawing.h"
 #include "ui/platform/raster_device.h"

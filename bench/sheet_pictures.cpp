@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "drawings/cutting_plan.h"
@@ -15,18 +14,11 @@
 #include "drawings/sheet_state.h"
 #include "drawings/sheet_view.h"
 #include "drawings/wall_development_drawing.h"
-#include "graphics/cursor_input.h"
-#include "graphics/graphics_kernel.h"
-#include "graphics/view_control.h"
 #include "graphics/view_state.h"
-#include "model/log_generation.h"
 #include "model/output_settings.h"
 #include "model/project.h"
 #include "support/capacity_house.h"
 #include "support/headless_screen.h"
-#include "support/log_test_projects.h"
-#include "ui/menu_layout.h"
-#include "ui/menu_state.h"
 
 namespace {
 

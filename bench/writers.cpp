@@ -8,8 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -22,20 +20,12 @@
 #include "drawings/writers/output_file.h"
 #include "drawings/writers/plotter_writer.h"
 #include "drawings/writers/triangle_file_writer.h"
-#include "graphics/cursor_input.h"
-#include "graphics/graphics_kernel.h"
 #include "graphics/pens.h"
-#include "graphics/view_control.h"
 #include "graphics/view_hooks.h"
 #include "graphics/view_state.h"
-#include "model/log_generation.h"
 #include "model/output_settings.h"
-#include "model/project.h"
 #include "support/capacity_house.h"
 #include "support/headless_screen.h"
-#include "support/log_test_projects.h"
-#include "ui/menu_layout.h"
-#include "ui/menu_state.h"
 #include "ui/platform/input_state.h"
 #include "ui/platform/key_script.h"
 
