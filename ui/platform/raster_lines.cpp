@@ -132,12 +132,9 @@ bool Even(Int v) { return (v & 1) == 0; }
   if (slot >= 0) s.ColorBuffer[slot] = pixel;
   trace.penSet = true;
   trace.pen = pixel;
-  if (x < s.clipLeft || x > s.clipRight || y < s.clipTop || y > s.clipBottom) return;
-  ScreenImage& image = s.screen;
-  if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
+  if (!StoreScreenPixel(s, x, y, pixel)) return;
   const int ix = static_cast<int>(x);
   const int iy = static_cast<int>(y);
-  image.pixels[static_cast<std::size_t>(iy) * image.width + ix] = pixel;
   trace.Mark(ix, iy, ix, iy);
 }
 

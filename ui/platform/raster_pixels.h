@@ -21,16 +21,23 @@ inline bool InViewport(const RasterState& s, std::int64_t x, std::int64_t y) {
   return x >= s.viewLeft && x <= s.viewRight && y >= s.viewTop && y <= s.viewBottom;
 }
 
+// Screen pixel (x, y) set to `pixel` when it lies in the clip rectangle and
+// on the screen; false when it does not. The changed box is the caller's.
+inline bool StoreScreenPixel(RasterState& s, std::int64_t x, std::int64_t y, std::uint32_t pixel) {
+  if (x < s.clipLeft || x > s.clipRight || y < s.clipTop || y > s.clipBottom) return false;
+  ScreenImage& image = s.screen;
+  if (x < 0 || y < 0 || x >= image.width || y >= image.height) return false;
+  image.pixels[static_cast<std::size_t>(y) * image.width + static_cast<std::size_t>(x)] = pixel;
+  return true;
+}
+
 // A screen pixel drawn with a pen of `pixel`'s colour, through the clip rectangle.
 inline void PutScreen(RasterState& s, std::int64_t x, std::int64_t y, std::uint32_t pixel) {
   s.penPixel = pixel;
-  if (x < s.clipLeft || x > s.clipRight || y < s.clipTop || y > s.clipBottom) return;
-  ScreenImage& image = s.screen;
-  if (x < 0 || y < 0 || x >= image.width || y >= image.height) return;
+  if (!StoreScreenPixel(s, x, y, pixel)) return;
   const int ix = static_cast<int>(x);
   const int iy = static_cast<int>(y);
-  image.pixels[static_cast<std::size_t>(iy) * image.width + ix] = pixel;
-  image.MarkDirty(ix, iy, ix, iy);
+  s.screen.MarkDirty(ix, iy, ix, iy);
 }
 
 // Two-dimensional pixel: colour buffer and screen in `pixel`.
