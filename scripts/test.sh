@@ -6,6 +6,9 @@
 # tests (ctest label "window") run among them; `ctest -LE window` leaves them
 # out. Then builds the test programs that draw pictures with the thread
 # sanitizer and runs their drawing tests, where the two drawing threads meet.
+# Last, two minutes of the project-file fuzzer (scripts/fuzz.sh) run beside a
+# few minutes of random key scripts through the sanitizer build's program
+# (scripts/soak.py); the README has the longer runs of both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,6 +17,8 @@ scripts/build.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMIRA_WERROR=O
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DKELMIRA_SANITIZE=ON -DKELMIRA_BENCH=OFF -DKELMIRA_WERROR=ON
 KELMIRA_BUILD_TARGETS="ui_tests graphics_tests drawings_tests" \
   scripts/build.sh build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMIRA_TSAN=ON -DKELMIRA_BENCH=OFF -DKELMIRA_WERROR=ON
+KELMIRA_BUILD_TARGETS=project_file_fuzzer scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMIRA_FUZZ=ON -DKELMIRA_TESTS=OFF -DKELMIRA_BENCH=OFF
 tsan_tests='^(PendingDrawingTest|RowShareTest|RasterDeviceTest|StrokeFontScreenTest|Primitives|Grid|HouseImageTest|HouseDrawingTest|LogShadedTest|SketchImageTest)\.'
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -27,4 +32,13 @@ for build in build-test build-asan; do
   done
 done
 (cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j "$(nproc)" -R "$tsan_tests") || status=1
+mkdir -p build-fuzz
+scripts/fuzz.sh 120 > build-fuzz/run.log 2>&1 &
+fuzzer=$!
+python3 scripts/soak.py --kelmira build-asan/kelmira --seed 1 --runs 3 --keys 20000 || status=1
+if ! wait "$fuzzer"; then
+  status=1
+  tail -n 60 build-fuzz/run.log
+fi
+grep -E '^(Done|stat::)' build-fuzz/run.log || true
 exit $status
