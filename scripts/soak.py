@@ -238,7 +238,8 @@ def run_one(args, seed, work, source_root):
                ASAN_OPTIONS="detect_leaks=1:abort_on_error=1",
                UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
     command = namespace_prefix() + ["bash", "-c", ISOLATE, "isolate", str(run_dir),
-                                    "timeout", "-k", "10", str(args.timeout), args.kelmira,
+                                    "timeout", "-k", "10", str(args.timeout),
+                                    "prlimit", f"--cpu={args.cpu}", args.kelmira,
                                     "--headless", "--keys", str(script_path)]
     started = time.monotonic()
     result = subprocess.run(command, capture_output=True, text=True, errors="replace", env=env)
@@ -246,8 +247,8 @@ def run_one(args, seed, work, source_root):
     (run_dir / ".stderr.txt").write_text(result.stderr)
     problems = []
     if result.returncode != 0:
-        problems.append(f"exit status {result.returncode}" +
-                        (" (time limit)" if result.returncode in (124, 137) else ""))
+        limit = {124: " (time limit)", 137: " (time limit)", 152: " (processor time limit)"}
+        problems.append(f"exit status {result.returncode}{limit.get(result.returncode, '')}")
     mark = sanitizer_report(result.stderr)
     if mark:
         problems.append(f"sanitizer report ({mark}), see {run_dir}/.stderr.txt")
@@ -294,7 +295,11 @@ def main():
     parser.add_argument("--seed", type=int, default=1, help="seed of the first run")
     parser.add_argument("--runs", type=int, default=1)
     parser.add_argument("--keys", type=int, default=20000, help="keys per run")
-    parser.add_argument("--timeout", type=int, default=900, help="seconds per run")
+    # A loop that never ends uses the processor and meets the first limit; the
+    # second, on the clock, is for a run that waits for ever, and is generous
+    # because a busy machine gives a run a small share of a processor.
+    parser.add_argument("--cpu", type=int, default=900, help="processor seconds per run")
+    parser.add_argument("--timeout", type=int, default=7200, help="seconds per run")
     parser.add_argument("--marker-every", type=int, default=2000)
     parser.add_argument("--work", default=None, help="directory for the runs (default: temporary)")
     parser.add_argument("--only-script", action="store_true",
