@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Soak test: long seeded random key scripts run through the real program.
 
 Each run generates a key script from its seed, weighted towards what a user
@@ -31,10 +31,13 @@ import sys
 import tempfile
 import time
 
-# The headless screen and the panel at its foot: lines of 800 / 50 - 2 = 14
-# pixels, the panel 8 lines high, its two button rows above it.
-WIDTH, HEIGHT = 1280, 800
-PANEL_TOP = HEIGHT - 8 * 14 - 2 * 27
+# The headless screen: the smallest the program lays out for, since most of
+# a sanitizer build's time per key goes to filling pixels. The panel lies at
+# its foot: lines of max(H / 50 - 2, 7) pixels, the panel 8 lines high, its
+# two button rows above it.
+WIDTH, HEIGHT = 640, 480
+LINE = max(HEIGHT // 50 - 2, 7)
+PANEL_TOP = HEIGHT - 8 * LINE - 2 * (2 * LINE - 1)
 
 VIEW_KEYS = ["B", "R", "V", "Z", "E", "G", "b", "r", "z", ",", "<", ".", ">", "!", "@",
              "$", "%", "?", ";", "{Tab}", "{Ctrl-B}", "{Ctrl-R}", "{Ctrl-N}", "{Ctrl-Q}",
@@ -211,7 +214,7 @@ def check_project(kelmira, path, scratch):
 
 
 def check_dxf(path):
-    import ezdxf
+    import ezdxf  # Debian's python3-ezdxf: run this script with /usr/bin/python3
     try:
         doc = ezdxf.readfile(str(path))
     except Exception as error:  # the strict reader refuses the file
@@ -240,7 +243,7 @@ def run_one(args, seed, work, source_root):
     command = namespace_prefix() + ["bash", "-c", ISOLATE, "isolate", str(run_dir),
                                     "timeout", "-k", "10", str(args.timeout),
                                     "prlimit", f"--cpu={args.cpu}", args.kelmira,
-                                    "--headless", "--keys", str(script_path)]
+                                    f"--headless={WIDTH}x{HEIGHT}", "--keys", str(script_path)]
     started = time.monotonic()
     result = subprocess.run(command, capture_output=True, text=True, errors="replace", env=env)
     seconds = time.monotonic() - started
