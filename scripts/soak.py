@@ -105,7 +105,15 @@ def actions():
         (0.3, lambda r: "{Ctrl-" + r.choice("ACFGHJLOPSTUWXY") + "}"),
         (0.2, lambda r: "{CloseNo}"),
         (0.2, lambda r: f"{{Byte {r.randrange(128, 256)}}}"),
+        (0.4, export),
     ]
+
+
+def export(rng):
+    """Back to the main menu, the house view's output to a file (DXF most
+    often) under a typed name."""
+    kind = rng.choice("2344567")
+    return "{Esc}{Esc}{Esc}{Esc}Y02" + kind + typed_name(rng) + "{Enter}" + rng.choice(["", "Y"])
 
 
 def key_script(seed, keys, marker_dir=None, marker_every=0):
