@@ -49,7 +49,7 @@ run_programs_whole build-asan || status=1
 mkdir -p build-fuzz
 scripts/fuzz.sh 120 > build-fuzz/run.log 2>&1 &
 fuzzer=$!
-scripts/soak.py --kelmira build-asan/kelmira --seed 1 --runs 2 --keys 10000 || status=1
+scripts/soak.py --kelmira build-asan/kelmira --seed 1 --runs 2 --keys 20000 || status=1
 if ! wait "$fuzzer"; then
   status=1
   tail -n 60 build-fuzz/run.log
