@@ -13,7 +13,8 @@ is read-only. A run passes when
     (`kelmira --write-project`), and every DXF file it wrote is read by
     ezdxf's strict reader with no audit errors;
   - no file appeared in the source tree or the work directory outside the
-    run's own directory.
+    run's own directory (where the read-only mounts should keep any from
+    appearing).
 
     scripts/soak.py --kelmira build-asan/kelmira --seed 1 --runs 4 --keys 20000
     scripts/soak.py ... --only-script 7 > keys.txt   # the script of seed 7
@@ -188,22 +189,18 @@ def sanitizer_report(stderr):
     return None
 
 
-def files_changed_outside(roots, since, run_dir):
-    changed = []
+def names_outside(roots, run_dir):
+    """Every path below `roots` but the run directory, .git and the build
+    directories at the top of the tree."""
+    names = set()
     for root in roots:
         for path, dirs, files in os.walk(root):
             p = pathlib.Path(path)
             dirs[:] = [d for d in dirs
-                       if not (p / d).samefile(run_dir) and d != ".git"
+                       if p / d != run_dir and d != ".git"
                        and not (p == pathlib.Path(root) and d.startswith("build"))]
-            for name in files + dirs:
-                full = p / name
-                try:
-                    if full.lstat().st_mtime_ns >= since:
-                        changed.append(str(full))
-                except FileNotFoundError:
-                    pass
-    return changed
+            names.update(str(p / name) for name in files + dirs)
+    return names
 
 
 def check_project(kelmira, path, scratch):
@@ -244,7 +241,7 @@ def run_one(args, seed, work, source_root):
     script, keys = key_script(seed, args.keys, marker_dir, args.marker_every)
     script_path = run_dir / ".keys.txt"
     script_path.write_text(script, encoding="utf-8")
-    since = time.time_ns()
+    before = names_outside([source_root, work], run_dir)
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", DBUS_SESSION_BUS_ADDRESS="disabled:",
                ASAN_OPTIONS="detect_leaks=1:abort_on_error=1",
                UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
@@ -279,8 +276,7 @@ def run_one(args, seed, work, source_root):
             problem = check_dxf(path)
             if problem:
                 problems.append(problem)
-    outside = files_changed_outside([source_root, work], since, run_dir)
-    outside = [p for p in outside if not p.startswith(str(work / f"check-{seed}"))]
+    outside = sorted(names_outside([source_root, work], run_dir) - before)
     if outside:
         problems.append("files appeared outside the run directory: " + ", ".join(outside[:10]))
     made = sorted(p.name for p in run_dir.iterdir() if not p.name.startswith("."))
