@@ -247,7 +247,8 @@ def run_one(args, seed, work, source_root):
                UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
     command = namespace_prefix() + ["bash", "-c", ISOLATE, "isolate", str(run_dir),
                                     "timeout", "-k", "10", str(args.timeout),
-                                    "prlimit", f"--cpu={args.cpu}", args.kelmira,
+                                    "prlimit", f"--cpu={args.cpu}",
+                                    f"--fsize={args.max_file_mb << 20}", args.kelmira,
                                     f"--headless={WIDTH}x{HEIGHT}", "--keys", str(script_path)]
     started = time.monotonic()
     result = subprocess.run(command, capture_output=True, text=True, errors="replace", env=env)
@@ -255,7 +256,8 @@ def run_one(args, seed, work, source_root):
     (run_dir / ".stderr.txt").write_text(result.stderr)
     problems = []
     if result.returncode != 0:
-        limit = {124: " (time limit)", 137: " (time limit)", 152: " (processor time limit)"}
+        limit = {124: " (time limit)", 137: " (time limit)", 152: " (processor time limit)",
+                 153: " (file size limit)"}
         problems.append(f"exit status {result.returncode}{limit.get(result.returncode, '')}")
     mark = sanitizer_report(result.stderr)
     if mark:
@@ -307,6 +309,9 @@ def main():
     # because a busy machine gives a run a small share of a processor.
     parser.add_argument("--cpu", type=int, default=900, help="processor seconds per run")
     parser.add_argument("--timeout", type=int, default=7200, help="seconds per run")
+    # No file a project gives is near this size; an output that grows without
+    # end stops the run here instead of filling the disk.
+    parser.add_argument("--max-file-mb", type=int, default=256, help="largest file a run may write")
     parser.add_argument("--marker-every", type=int, default=2000)
     parser.add_argument("--work", default=None, help="directory for the runs (default: temporary)")
     parser.add_argument("--only-script", action="store_true",
