@@ -88,7 +88,11 @@ class MeshBuilder {
       n = -1.0 * n;
       std::swap(b, c);
     }
-    const graphics::Point3 normal = graphics::ToPoint3(n);
+    // Normals are snapped to a grid of 2^-20, exact in floats, so that faces
+    // in one plane, each with its normal worked out from its own corners,
+    // share their vertices; adding 0 makes a negative zero positive.
+    const auto snap = [](double c) { return std::ldexp(std::round(std::ldexp(c, 20)), -20) + 0.0; };
+    const graphics::Point3 normal = graphics::ToPoint3({snap(n.x), snap(n.y), snap(n.z)});
     for (const graphics::Point3& p : {a, b, c}) mesh_.indices.push_back(Vertex(p, normal));
   }
 
