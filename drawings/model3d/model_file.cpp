@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "drawings/model3d/gltf_model.h"
 #include "drawings/model3d/house_faces.h"
+#include "drawings/model3d/ifc_model.h"
 
 namespace drawings {
 
@@ -26,6 +27,7 @@ bool EndsWithNoCase(std::string_view text, std::string_view end) {
 
 ModelFormat ModelFormatOf(std::string_view path) {
   if (EndsWithNoCase(path, ".glb")) return ModelFormat::kGltfBinary;
+  if (EndsWithNoCase(path, ".ifc")) return ModelFormat::kIfc;
   return ModelFormat::kUnknown;
 }
 
@@ -34,6 +36,7 @@ std::string ModelFileContent(const model::Project& project, ModelFormat format) 
     case ModelFormat::kGltfBinary:
       return GltfBinary(project, HouseFaces(project));
     case ModelFormat::kIfc:
+      return IfcModel(project, HouseFaces(project));
     case ModelFormat::kUnknown:
       break;
   }

@@ -59,6 +59,15 @@ TEST(ExportModel, TheExtensionChoosesTheFormat) {
   run = Kelmira(dir, "--export-model HOUSE.GLB");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(dir.Read("HOUSE.GLB") == glb);
+
+  // IFC, the same bytes from two runs.
+  ASSERT_EQ(Kelmira(dir, "--export-model house.ifc").status, 0);
+  ASSERT_EQ(Kelmira(dir, "--export-model again.IFC").status, 0);
+  const std::string ifc = dir.Read("house.ifc");
+  EXPECT_EQ(ifc.substr(0, 13), "ISO-10303-21;");
+  EXPECT_NE(ifc.find("FILE_SCHEMA(('IFC4'));"), std::string::npos);
+  EXPECT_TRUE(dir.Read("again.IFC") == ifc);
+  EXPECT_EQ(dir.Listing(), "HOUSE.GLB again.IFC house.glb house.ifc");
 }
 
 TEST(ExportModel, OtherExtensionsAndFailedWritesLeaveNothing) {

@@ -40,12 +40,19 @@ class ModelMenuTest : public kelmira::test_support::HouseScreen {
 TEST_F(ModelMenuTest, ItemEightWritesTheGlbOfTheProgramsProject) {
   EXPECT_EQ(Export("8house{Enter} {Esc}"), 27);
   EXPECT_EQ(directory.Listing(), "house.glb");
-  EXPECT_EQ(directory.Read("house.glb"),
-            drawings::ModelFileContent(Project(), drawings::ModelFormat::kGltfBinary));
+  EXPECT_TRUE(directory.Read("house.glb") ==
+              drawings::ModelFileContent(Project(), drawings::ModelFormat::kGltfBinary));
   // Replaced only after "Y".
   directory.Put("old.glb", "old");
   EXPECT_EQ(Export("8old{Enter}n{Esc}"), 27);
   EXPECT_EQ(directory.Read("old.glb"), "old");
+}
+
+TEST_F(ModelMenuTest, ItemNineWritesTheIfcOfTheProgramsProject) {
+  EXPECT_EQ(Export("9house{Enter} {Esc}"), 27);
+  EXPECT_EQ(directory.Listing(), "house.ifc");
+  EXPECT_TRUE(directory.Read("house.ifc") ==
+              drawings::ModelFileContent(Project(), drawings::ModelFormat::kIfc));
 }
 
 TEST_F(ModelMenuTest, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
