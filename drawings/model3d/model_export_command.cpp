@@ -2,9 +2,11 @@
 #include "drawings/model3d/model_export_command.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "base/code_pages.h"
+#include "drawings/model3d/model_viewer.h"
 #include "drawings/writers/output_file.h"
 #include "graphics/redraw.h"
 #include "model/project.h"
@@ -24,6 +26,21 @@ bool FileExists(const std::string& path) {
   if (file == nullptr) return false;
   std::fclose(file);
   return true;
+}
+
+const std::string& ShowQuestion() {
+  static const std::string question = base::ToCp866(
+      "Модель записана. Показать её в браузере? (Y/N);"
+      "The model is written. Show it in the browser? (Y/N);"
+      "Model zapisany. Pokaza~c go w przegl~adarce? (Y/N)");
+  return question;
+}
+
+std::string AbsolutePath(const std::string& path) {
+  if (!path.empty() && path.front() == '/') return path;
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  return error ? path : (here / path).string();
 }
 
 }  // namespace
@@ -49,8 +66,13 @@ void ExportModelCommand(ModelFormat format) {
   std::string error;
   if (WriteModelFile(model::TheProject(), path, error) != model::Status::Ok) {
     ReportOutputFailure(cp866Name, error);
-  } else {
+  } else if (!gltf) {
     ui::ShowOutputDone();
+  } else if (ui::AskYesNo(0, ShowQuestion()) && !ShowModelInBrowser(AbsolutePath(path))) {
+    static const std::string heading = base::ToCp866(
+        "Страница просмотра не открыта:;The viewer page was not opened:;"
+        "Nie otwarto strony podgl~adu:");
+    ui::ShowFailureAndWait(heading, base::ToCp866("viewer/index.html, xdg-open"));
   }
   graphics::Redraw();
 }
