@@ -15,8 +15,15 @@ std::string FindViewerPage();
 // unreserved characters percent-encoded.
 std::string ViewerAddress(const std::string& page, const std::string& model);
 
-// Opens the page on `model` through xdg-open (no shell). False when the page
-// is missing or the browser could not be started.
+// Writes the model as a script beside it (NAME.glb.js, calling
+// kelmiraModel with the file in base64): a page opened from a file may not
+// read another file, but it may run a script from one. False with `error`
+// (trilingual, code page 866) when it could not be written.
+bool WriteModelScript(const std::string& model, std::string& error);
+
+// Writes the model's script and opens the page on `model` through xdg-open
+// (no shell). False when the page is missing, the script could not be
+// written or the browser could not be started.
 bool ShowModelInBrowser(const std::string& model);
 
 }  // namespace drawings

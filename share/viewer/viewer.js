@@ -134,11 +134,26 @@ window.addEventListener('drop', (e) => {
 resize();
 const model = new URLSearchParams(location.search).get('model');
 message.textContent = t.drop;
+// A page opened from a file may not read the model with fetch; the program
+// then leaves it beside the model as a script (NAME.glb.js) that hands it
+// over in base64.
+window.kelmiraModel = (base64) => {
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let k = 0; k < text.length; ++k) bytes[k] = text.charCodeAt(k);
+  show(bytes.buffer);
+};
+function loadModelScript() {
+  const script = document.createElement('script');
+  script.src = model + '.js';
+  script.onerror = () => { message.textContent = t.drop; document.body.dataset.state = 'waiting'; };
+  document.head.append(script);
+}
 if (model) {
   fetch(model)
     .then((response) => { if (!response.ok) throw new Error(response.statusText); return response.arrayBuffer(); })
     .then(show)
-    .catch(() => { message.textContent = t.drop; document.body.dataset.state = 'waiting'; });
+    .catch(loadModelScript);
 } else {
   document.body.dataset.state = 'waiting';
 }

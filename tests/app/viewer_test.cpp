@@ -33,13 +33,15 @@ std::string ReadAll(const fs::path& path) {
 fs::path BuiltViewer() { return fs::path(KELMIRA_BINARY).parent_path() / "viewer"; }
 
 std::string Chromium(const kelmira::test_support::TempDirectory& dir, const std::string& profile,
-                     const std::string& options, const std::string& address) {
+                     const std::string& options, const std::string& address,
+                     bool fileAccess = true) {
   // File access from files: the page reads the model named in its address
   // with fetch, which Chromium refuses to pages opened from a file unless
   // allowed.
   const std::string command = std::string(kChromium) +
                               " --headless --no-sandbox --use-angle=swiftshader"
-                              " --enable-unsafe-swiftshader --allow-file-access-from-files"
+                              " --enable-unsafe-swiftshader" +
+                              (fileAccess ? " --allow-file-access-from-files" : "") +
                               " --disable-background-networking --disable-component-update"
                               " --no-first-run --user-data-dir='" +
                               dir.Path(profile) + "' --virtual-time-budget=20000 " + options +
@@ -94,10 +96,14 @@ TEST(Viewer, ShowsTheDefaultHouseWithItsWallsListed) {
   }
   EXPECT_EQ(items, 6);
 
-  const std::string shot = dir.Path("shot.png");
-  Chromium(dir, "profile-shot", "--window-size=800,600 --screenshot='" + shot + "'", address);
-  kelmira::test_support::RgbImage image;
+  // As the program opens it: without file access from files, the page
+  // takes the model from the script the program writes beside it.
   std::string error;
+  ASSERT_TRUE(drawings::WriteModelScript(dir.Path("house.glb"), error)) << error;
+  const std::string shot = dir.Path("shot.png");
+  Chromium(dir, "profile-shot", "--window-size=800,600 --screenshot='" + shot + "'", address,
+           false);
+  kelmira::test_support::RgbImage image;
   ASSERT_TRUE(kelmira::test_support::ReadPng(shot, image, error)) << error;
   ASSERT_EQ(image.width, 800);
   ASSERT_EQ(image.height, 600);
