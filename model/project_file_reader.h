@@ -12,8 +12,8 @@
 
 namespace model {
 
-// No project file is longer: a full project is about 5 MB. The reader refuses
-// a longer file without reading it.
+// No project file is longer: every table full, about 47,000 lines of at most
+// 90 bytes, is some 4 MB. The reader refuses a longer file without reading it.
 inline constexpr std::size_t kMaxProjectFileBytes = 16u << 20;
 
 struct ProjectReadResult {
