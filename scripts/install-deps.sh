@@ -26,3 +26,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+# three.js for the viewer page, and the model file checkers of the tests.
+"$(dirname "$0")/install-npm.sh"
