@@ -10,7 +10,7 @@ if ! command -v clang-format >/dev/null; then
 fi
 mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || true)
 if [ ${#files[@]} -eq 0 ]; then  # not a git checkout: the source folders
-  mapfile -t files < <(find app base bench drawings graphics model tests ui \
+  mapfile -t files < <(find app base bench drawings fuzz graphics model tests ui \
     \( -name '*.cpp' -o -name '*.h' \) | sort)
 fi
 if ! report=$(clang-format --dry-run --Werror "${files[@]}" 2>&1); then

@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libpng-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ccache libtsan2  # the thread sanitizer build of the drawing tests
+  clang libclang-rt-14-dev  # the libFuzzer build of the project-file reader (scripts/fuzz.sh)
   python3-ezdxf hp2xx  # the writer tests read their files back with these
   libcups2-dev libcairo2-dev cups cups-client poppler-utils  # printing, and the print server and PDF tools of its tests
   xvfb xdotool x11-utils x11-xkb-utils xfonts-base imagemagick
