@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "base/language.h"
+
 namespace app {
 
 namespace {
@@ -16,6 +18,13 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return ec == std::errc{} && end == part.data() + part.size() && value >= 64 && value <= 8192;
   };
   return parse(text.substr(0, x), width) && parse(text.substr(x + 1), height);
+}
+
+std::optional<int> LanguageNamed(std::string_view name) {
+  if (name == "ru") return base::kRussian;
+  if (name == "en") return base::kEnglish;
+  if (name == "pl") return base::kPolish;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -52,6 +61,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
       }
     } else if (arg == "--single-thread") {
       o.singleThread = true;
+    } else if (arg == "--language") {
+      std::optional<std::string> name;
+      if (!needValue(name)) return fail("--language needs ru, en or pl");
+      o.language = LanguageNamed(*name);
+      if (!o.language) return fail("unknown language " + *name + " (expected ru, en or pl)");
     } else if (arg == "--keys") {
       if (!needValue(o.keysFile)) return fail("--keys needs a file name");
     } else if (arg == "--keys-text") {
@@ -81,6 +95,8 @@ std::string UsageText() {
          "                        with --keys or --keys-text: run the script, and write\n"
          "                        the logs as they then stand when the program ends\n"
          "  --write-project FILE  write the start-up project as a version 4 file and exit\n"
+         "  --language ru|en|pl   the language the program starts in (Russian, English or\n"
+         "                        Polish; default Polish), for batch outputs as well\n"
          "  --single-thread       draw pictures on one thread, without the second drawing\n"
          "                        thread (also when KELMIRA_SINGLE_THREAD is set to a\n"
          "                        value other than 0)\n"

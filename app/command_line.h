@@ -15,6 +15,7 @@ struct CommandLine {
   int headlessWidth = 1280;
   int headlessHeight = 800;
   bool singleThread = false;                    // --single-thread
+  std::optional<int> language;                  // --language ru|en|pl (base::kRussian …)
   std::optional<std::string> keysFile;          // --keys FILE
   std::optional<std::string> keysText;          // --keys-text TEXT
   std::optional<std::string> exportLogs;        // --export-logs FILE
