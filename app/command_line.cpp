@@ -72,6 +72,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
       if (!needValue(o.keysText)) return fail("--keys-text needs a key script");
     } else if (arg == "--export-logs") {
       if (!needValue(o.exportLogs)) return fail("--export-logs needs a file name");
+    } else if (arg == "--export-cutlist") {
+      if (!needValue(o.exportCutList)) return fail("--export-cutlist needs a file name");
     } else if (arg == "--write-project") {
       if (!needValue(o.writeProject)) return fail("--write-project needs a file name");
     } else {
@@ -94,6 +96,11 @@ std::string UsageText() {
          "  --export-logs FILE    compute the logs, write them as JSON to FILE and exit;\n"
          "                        with --keys or --keys-text: run the script, and write\n"
          "                        the logs as they then stand when the program ends\n"
+         "  --export-cutlist FILE the cut list as CSV (UTF-8; \";\" and decimal comma with\n"
+         "                        ru and pl, \",\" and decimal point with en): a row per\n"
+         "                        group of identical logs, totals per wall and house,\n"
+         "                        the material order of the cutting plan; like\n"
+         "                        --export-logs with a key script\n"
          "  --write-project FILE  write the start-up project as a version 4 file and exit\n"
          "  --language ru|en|pl   the language the program starts in (Russian, English or\n"
          "                        Polish; default Polish), for batch outputs as well\n"

@@ -19,9 +19,14 @@ struct CommandLine {
   std::optional<std::string> keysFile;          // --keys FILE
   std::optional<std::string> keysText;          // --keys-text TEXT
   std::optional<std::string> exportLogs;        // --export-logs FILE
+  std::optional<std::string> exportCutList;     // --export-cutlist FILE
   std::optional<std::string> writeProject;      // --write-project FILE
   std::optional<std::string> projectParameter;  // first argument not starting with "--"
 };
+
+// Anything written from the model and then the program ends (batch work, or
+// the end of a key script).
+inline bool HasModelOutputs(const CommandLine& o) { return o.exportLogs || o.exportCutList; }
 
 struct CommandLineResult {
   bool ok = true;

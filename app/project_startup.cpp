@@ -37,6 +37,7 @@ BatchTargets ResolveBatchTargets(const CommandLine& options) {
   BatchTargets targets;
   if (options.writeProject) targets.writeProject = AbsolutePath(*options.writeProject);
   if (options.exportLogs) targets.exportLogs = AbsolutePath(*options.exportLogs);
+  if (options.exportCutList) targets.exportCutList = AbsolutePath(*options.exportCutList);
   return targets;
 }
 

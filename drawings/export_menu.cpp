@@ -7,6 +7,7 @@
 
 #include "base/code_pages.h"
 #include "drawings/print_items.h"
+#include "drawings/writers/cut_list_file.h"
 #include "drawings/writers/dxf_writer.h"
 #include "drawings/writers/output_file.h"
 #include "drawings/writers/plotter_writer.h"
@@ -25,7 +26,6 @@ namespace drawings {
 
 namespace {
 
-constexpr int kLatinAlphabet = 0;
 constexpr unsigned char kCtrlP = 16;
 
 // The .SGA item has no format of its own: its file is created empty.
@@ -51,28 +51,12 @@ const std::array<ExportFormat, 6>& Formats() {
   return formats;
 }
 
-bool FileExists(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
-}
-
 // The name typed (cancelled or empty: nothing), the extension appended as it
 // is, the overwrite question, the writer, the end message and a redraw.
 void OutputToFile(const ExportFormat& format) {
-  ui::TheMenuState().alphabet = kLatinAlphabet;
-  std::string name;
-  int status = 0;
-  ui::EditLine(format.prompt, name, status);
-  if (status < 0 || name.empty()) return;
-  const std::string cp866Name = name + format.extension;
+  std::string cp866Name;
+  if (!AskOutputTarget(format.prompt, format.extension, cp866Name)) return;
   const std::string path = base::Cp866ToUtf8(cp866Name);
-  if (FileExists(path)) {
-    unsigned char answer = 0;
-    ui::AskOverwrite(cp866Name, answer);
-    if (!ui::IsYesKey(answer)) return;
-  }
   std::string error;
   if (WriteOutputFile(path, format.writer, error) != model::Status::Ok) {
     ReportOutputFailure(cp866Name, error);
@@ -95,8 +79,8 @@ ui::MenuNext Print(unsigned char& key) {
   return ui::MenuNext::kLeave;
 }
 
-const std::array<ui::MenuRow, 7>& Rows() {
-  static const std::array<ui::MenuRow, 7> rows = {{
+const std::array<ui::MenuRow, 8>& Rows() {
+  static const std::array<ui::MenuRow, 8> rows = {{
       {.key = '1',
        .hotKey = kCtrlP,
        .text = base::ToCp866("Вывод на принтер;Print"),
@@ -107,6 +91,9 @@ const std::array<ui::MenuRow, 7>& Rows() {
       {.key = '5', .text = base::ToCp866("Вывод в файл .SGA;To file .SGA"), .action = FileOutput},
       {.key = '6', .text = base::ToCp866("Вывод в файл .TRE;To file .TRE"), .action = FileOutput},
       {.key = '7', .text = base::ToCp866("Вывод в файл .PLT;To file .PLT"), .action = FileOutput},
+      {.key = '9',
+       .text = base::ToCp866("Ведомость бревен .csv;Cut list .csv;Lista bali .csv"),
+       .action = ui::RunCommand<CutListFileCommand>},
   }};
   return rows;
 }

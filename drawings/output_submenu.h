@@ -14,6 +14,11 @@ namespace drawings {
 // other key no item takes returns at once. `key` is that key.
 void OutputSubmenu(std::string_view title, float& scale, unsigned char& key);
 
+// The log tables' submenu: the same, and the cut list file (item 5) and the
+// price per cubic metre its material order is costed with (item 6, 0 or
+// above).
+void TablesOutputSubmenu(std::string_view title, float& scale, unsigned char& key);
+
 // The same without the scale item, for a picture drawn in model units
 // (the house).
 void OutputSubmenu(std::string_view title, unsigned char& key);
