@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/language.h"
+#include "drawings/writers/sheet_document.h"
 
 namespace app {
 
@@ -74,6 +75,14 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
       if (!needValue(o.exportLogs)) return fail("--export-logs needs a file name");
     } else if (arg == "--export-cutlist") {
       if (!needValue(o.exportCutList)) return fail("--export-cutlist needs a file name");
+    } else if (arg == "--export-sheet") {
+      if (!needValue(o.exportSheetKind) || !needValue(o.exportSheet))
+        return fail("--export-sheet needs a kind and a file name");
+      if (!drawings::SheetKindNamed(*o.exportSheetKind))
+        return fail("unknown sheet kind " + *o.exportSheetKind +
+                    " (expected developments, tables, plan or view)");
+      if (!drawings::IsSheetDocumentName(*o.exportSheet))
+        return fail("--export-sheet writes .pdf or .svg files, not " + *o.exportSheet);
     } else if (arg == "--write-project") {
       if (!needValue(o.writeProject)) return fail("--write-project needs a file name");
     } else {
@@ -101,6 +110,14 @@ std::string UsageText() {
          "                        group of identical logs, totals per wall and house,\n"
          "                        the material order of the cutting plan; like\n"
          "                        --export-logs with a key script\n"
+         "  --export-sheet KIND FILE\n"
+         "                        the sheets of KIND (developments: every wall's\n"
+         "                        development, tables: every log-table sheet, plan:\n"
+         "                        every cutting-plan page, view: the house view) as\n"
+         "                        FILE.pdf, one page per sheet, or as SVG, one file\n"
+         "                        per sheet: FILE.svg for one sheet, FILE-1.svg,\n"
+         "                        FILE-2.svg, ... for several; like --export-logs with\n"
+         "                        a key script\n"
          "  --write-project FILE  write the start-up project as a version 4 file and exit\n"
          "  --language ru|en|pl   the language the program starts in (Russian, English or\n"
          "                        Polish; default Polish), for batch outputs as well\n"

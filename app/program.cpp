@@ -11,6 +11,7 @@
 #include "base/code_pages.h"
 #include "base/message_text.h"
 #include "drawings/writers/cut_list_file.h"
+#include "drawings/writers/sheet_document.h"
 #include "model/log_export.h"
 #include "model/project.h"
 
@@ -42,6 +43,18 @@ int ExportCutListOutput(const std::string& path) {
   return 0;
 }
 
+// --export-sheet: the sheets of a kind as PDF or SVG.
+int ExportSheetOutput(const std::string& kindName, const std::string& path) {
+  std::string error;
+  const std::optional<drawings::SheetKind> kind = drawings::SheetKindNamed(kindName);
+  if (!kind || drawings::WriteSheetDocument(*kind, false, path, error) != model::Status::Ok) {
+    const std::string reason = base::Cp866ToUtf8(base::MessageText::FromTrilingual(error).In(1));
+    std::fprintf(stderr, "kelmira: cannot write %s: %s\n", path.c_str(), reason.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 // Every model output named on the command line, in order; the first failure
 // gives the status.
 int ModelOutputs(const BatchTargets& targets) {
@@ -50,6 +63,11 @@ int ModelOutputs(const BatchTargets& targets) {
   }
   if (targets.exportCutList) {
     if (const int status = ExportCutListOutput(*targets.exportCutList); status != 0) return status;
+  }
+  if (targets.exportSheet && targets.exportSheetKind) {
+    if (const int status = ExportSheetOutput(*targets.exportSheetKind, *targets.exportSheet);
+        status != 0)
+      return status;
   }
   return 0;
 }
@@ -84,14 +102,28 @@ int RunProgram(const CommandLine& options) {
   const bool scripted = options.keysFile || options.keysText;
   if (HasModelOutputs(options) && scripted && !options.writeProject) {
     ExportAtEndTargets() = ResolveBatchTargets(options);
-    // The project is created before the handler is registered, so that it is
-    // destroyed only after the handler has run.
+    // The project (and below, the window and the kernel) is created before
+    // the handler is registered, so that it is destroyed only after the
+    // handler has run.
     model::TheProject();
-    (void)drawings::ProgramCutListOptions();  // and the settings the cut list reads
-    std::atexit(ExportAtEnd);
-    return RunInteractiveProgram(options);
+    // Registered once the window and the kernel are up: the sheets need them.
+    return RunInteractiveProgram(options, ExportAtEnd);
   }
   if (HasModelOutputs(options) || options.writeProject) {
+    if (options.exportSheet) {
+      // The sheets are drawn: the start-up on a headless screen.
+      ExportAtEndTargets() = ResolveBatchTargets(options);
+      if (options.writeProject) {
+        if (const int status = PrepareBatchProject(options); status != 0) return status;
+        if (const int status = WriteProjectOutput(*ExportAtEndTargets().writeProject); status != 0)
+          return status;
+      }
+      return RunHeadlessOutputs(options, [] {
+        const BatchTargets targets = ExportAtEndTargets();
+        ExportAtEndTargets() = BatchTargets{};
+        return ModelOutputs(targets);
+      });
+    }
     // Batch work: the start-up state without a window, then each output.
     const BatchTargets targets = ResolveBatchTargets(options);
     if (const int status = PrepareBatchProject(options); status != 0) return status;

@@ -38,6 +38,8 @@ BatchTargets ResolveBatchTargets(const CommandLine& options) {
   if (options.writeProject) targets.writeProject = AbsolutePath(*options.writeProject);
   if (options.exportLogs) targets.exportLogs = AbsolutePath(*options.exportLogs);
   if (options.exportCutList) targets.exportCutList = AbsolutePath(*options.exportCutList);
+  targets.exportSheetKind = options.exportSheetKind;
+  if (options.exportSheet) targets.exportSheet = AbsolutePath(*options.exportSheet);
   return targets;
 }
 

@@ -12,6 +12,7 @@
 #include "drawings/writers/output_file.h"
 #include "drawings/writers/plotter_writer.h"
 #include "drawings/writers/point_file_writer.h"
+#include "drawings/writers/sheet_document.h"
 #include "drawings/writers/stroke_file_writer.h"
 #include "drawings/writers/triangle_file_writer.h"
 #include "graphics/redraw.h"
@@ -79,8 +80,8 @@ ui::MenuNext Print(unsigned char& key) {
   return ui::MenuNext::kLeave;
 }
 
-const std::array<ui::MenuRow, 8>& Rows() {
-  static const std::array<ui::MenuRow, 8> rows = {{
+const std::array<ui::MenuRow, 9>& Rows() {
+  static const std::array<ui::MenuRow, 9> rows = {{
       {.key = '1',
        .hotKey = kCtrlP,
        .text = base::ToCp866("Вывод на принтер;Print"),
@@ -91,6 +92,9 @@ const std::array<ui::MenuRow, 8>& Rows() {
       {.key = '5', .text = base::ToCp866("Вывод в файл .SGA;To file .SGA"), .action = FileOutput},
       {.key = '6', .text = base::ToCp866("Вывод в файл .TRE;To file .TRE"), .action = FileOutput},
       {.key = '7', .text = base::ToCp866("Вывод в файл .PLT;To file .PLT"), .action = FileOutput},
+      {.key = '8',
+       .text = base::ToCp866("Листы .pdf/.svg;Sheets .pdf/.svg;Arkusze .pdf/.svg"),
+       .action = ui::RunCommand<SheetDocumentsCommand>},
       {.key = '9',
        .text = base::ToCp866("Ведомость бревен .csv;Cut list .csv;Lista bali .csv"),
        .action = ui::RunCommand<CutListFileCommand>},

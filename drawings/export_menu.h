@@ -5,8 +5,9 @@
 
 namespace drawings {
 
-// The menu loop. Items 2 … 7 write a file, item 9 the program's cut list
-// (.csv); each shows the menu again. The print item (also Ctrl-P) shows it again when printing
+// The menu loop. Items 2 … 7 write a file, item 8 every sheet of the kind
+// shown as PDF or SVG, item 9 the program's cut list (.csv); each shows the
+// menu again. The print item (also Ctrl-P) shows it again when printing
 // hands back Enter, Escape,
 // "[" or "]". Any other key leaves the menu and is returned in `key`.
 void ExportMenu(unsigned char& key);

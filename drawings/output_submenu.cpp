@@ -10,6 +10,7 @@
 #include "drawings/print_items.h"
 #include "drawings/sheet_scale_item.h"
 #include "drawings/writers/cut_list_file.h"
+#include "drawings/writers/sheet_document.h"
 #include "graphics/printer_state.h"
 #include "graphics/redraw.h"
 #include "model/output_settings.h"
@@ -63,6 +64,12 @@ ui::MenuRow ScaleRow() {
           .editable = true};
 }
 
+ui::MenuRow DocumentRow(unsigned char key) {
+  return {.key = key,
+          .text = base::ToCp866("Лист .pdf/.svg;Sheet .pdf/.svg;Arkusz .pdf/.svg"),
+          .action = ui::RunCommand<SheetDocumentCommand>};
+}
+
 // A price typed into item 6: 0 or above (0 writes no cost).
 ui::MenuNext PriceItem(unsigned char&) {
   static const std::string refused = base::ToCp866(
@@ -87,15 +94,17 @@ void RunWithScale(std::string_view title, float& scale, std::span<const ui::Menu
 }  // namespace
 
 void OutputSubmenu(std::string_view title, float& scale, unsigned char& key) {
-  static const std::array<ui::MenuRow, 3> rows = {{PrintRow(), FileRow(), ScaleRow()}};
+  static const std::array<ui::MenuRow, 4> rows = {
+      {PrintRow(), FileRow(), ScaleRow(), DocumentRow('4')}};
   RunWithScale(title, scale, rows, key);
 }
 
 void TablesOutputSubmenu(std::string_view title, float& scale, unsigned char& key) {
-  static const std::array<ui::MenuRow, 5> rows = {{
+  static const std::array<ui::MenuRow, 6> rows = {{
       PrintRow(),
       FileRow(),
       ScaleRow(),
+      DocumentRow('4'),
       {.key = '5',
        .text = base::ToCp866("Ведомость бревен .csv;Cut list .csv;Lista bali .csv"),
        .action = ui::RunCommand<CutListFileCommand>},
@@ -111,7 +120,7 @@ void TablesOutputSubmenu(std::string_view title, float& scale, unsigned char& ke
 }
 
 void OutputSubmenu(std::string_view title, unsigned char& key) {
-  static const std::array<ui::MenuRow, 2> rows = {{PrintRow(), FileRow()}};
+  static const std::array<ui::MenuRow, 3> rows = {{PrintRow(), FileRow(), DocumentRow('3')}};
   ui::RunMenu(ui::MenuTitle{.text = std::string(title)}, rows, key);
 }
 

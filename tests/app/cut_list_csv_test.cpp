@@ -1,4 +1,4 @@
-// The cut list from the command line, read back with Python's csv module in
+// The cut list and the sheets from the command line, read back with Python's csv module in
 // each language: the totals equal the log tables' figures, the groups add up
 // to every log, the material order's blanks are those of the cutting plan;
 // after a cutting plan made by a key script the blank column is filled. A
@@ -130,9 +130,8 @@ TEST(CutListCsv, EachLanguageReadsBackWithTheTablesTotalsAndThePlansBlanks) {
 // the blank column names every blank of that plan, and the order counts them.
 TEST(CutListCsv, AfterACuttingPlanTheBlankColumnIsFilled) {
   TempDirectory dir;
-  const ProgramRun run =
-      Shell(dir, Kelmira("--headless=1024x768 --keys-text ' 9' --language en "
-                         "--export-cutlist cut.csv"));
+  const ProgramRun run = Shell(dir, Kelmira("--headless=1024x768 --keys-text ' 9' --language en "
+                                            "--export-cutlist cut.csv"));
   ASSERT_EQ(run.status, 0) << run.err;
   const nlohmann::json r = ReadBack(dir, "cut.csv", ",", ".");
   const int blanks = r["orderRows"][0][2];
@@ -167,6 +166,35 @@ TEST(CutListCsv, AFailedWriteLeavesNothingAndTheOlderFileUntouched) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("ro")),
                           std::filesystem::directory_iterator{}),
             1);
+}
+
+}  // namespace
+
+namespace {
+
+// --export-sheet from the command line: the kind and the extension are
+// checked before anything runs (status 2); the PDF of the plan holds its
+// pages; a target that cannot be written gives status 1 and leaves nothing.
+TEST(SheetExport, CommandLine) {
+  TempDirectory dir;
+  for (const char* arguments :
+       {"--export-sheet tables t.png", "--export-sheet walls t.pdf", "--export-sheet tables"}) {
+    const ProgramRun run = Shell(dir, Kelmira(arguments));
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_NE(run.err, "") << arguments;
+  }
+  EXPECT_EQ(dir.Listing(), "");
+  ProgramRun run = Shell(dir, Kelmira("--export-sheet plan plan.PDF"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  run = Shell(dir, "sh -c 'pdfinfo plan.PDF >&2'");
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The cutting plan's pages are A4 standing up.
+  EXPECT_NE(run.err.find("595.276 x 841.89 pts (A4)"), std::string::npos) << run.err;
+  dir.Put("plain", "x");
+  run = Shell(dir, Kelmira("--export-sheet view plain/v.svg"));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("plain/v.svg"), std::string::npos) << run.err;
+  EXPECT_EQ(dir.Listing(), "plain plan.PDF");
 }
 
 }  // namespace
