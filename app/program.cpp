@@ -14,6 +14,7 @@
 #include "drawings/writers/sheet_document.h"
 #include "model/log_export.h"
 #include "model/project.h"
+#include "ui/platform/pending_drawing.h"
 
 namespace app {
 
@@ -83,6 +84,10 @@ BatchTargets& ExportAtEndTargets() {
 }
 
 void ExportAtEnd() {
+  // The second drawing thread has ended with the program's other objects;
+  // the sheets are drawn on this thread alone (nothing is pending here: the
+  // program ends waiting for a key).
+  platform::SetSecondDrawingThread(false);
   // The program is ending through exit(); a failed export can only change
   // the exit status from here.
   if (ModelOutputs(ExportAtEndTargets()) != 0) std::_Exit(1);

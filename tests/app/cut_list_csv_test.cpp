@@ -195,6 +195,17 @@ TEST(SheetExport, CommandLine) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("plain/v.svg"), std::string::npos) << run.err;
   EXPECT_EQ(dir.Listing(), "plain plan.PDF");
+
+  // With a key script the sheets are written as the script leaves the
+  // program: here the plan made by main menu 9, the same pages.
+  run = Shell(dir, Kelmira("--headless=1024x768 --keys-text ' 9' --export-sheet plan after.pdf"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dir.Read("after.pdf").size() > 0, true);
+  run =
+      Shell(dir, "sh -c 'pdfinfo plan.PDF | grep Pages: >&2; pdfinfo after.pdf | grep Pages: >&2'");
+  const std::size_t second = run.err.find("Pages:", 1);
+  ASSERT_NE(second, std::string::npos) << run.err;
+  EXPECT_EQ(run.err.substr(0, second), run.err.substr(second)) << run.err;
 }
 
 }  // namespace
