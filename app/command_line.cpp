@@ -4,7 +4,9 @@
 #include <charconv>
 #include <string_view>
 
+#include "base/language.h"
 #include "drawings/model3d/model_file.h"
+#include "drawings/writers/sheet_document.h"
 
 namespace app {
 
@@ -18,6 +20,13 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     return ec == std::errc{} && end == part.data() + part.size() && value >= 64 && value <= 8192;
   };
   return parse(text.substr(0, x), width) && parse(text.substr(x + 1), height);
+}
+
+std::optional<int> LanguageNamed(std::string_view name) {
+  if (name == "ru") return base::kRussian;
+  if (name == "en") return base::kEnglish;
+  if (name == "pl") return base::kPolish;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -54,6 +63,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
       }
     } else if (arg == "--single-thread") {
       o.singleThread = true;
+    } else if (arg == "--language") {
+      std::optional<std::string> name;
+      if (!needValue(name)) return fail("--language needs ru, en or pl");
+      o.language = LanguageNamed(*name);
+      if (!o.language) return fail("unknown language " + *name + " (expected ru, en or pl)");
     } else if (arg == "--keys") {
       if (!needValue(o.keysFile)) return fail("--keys needs a file name");
     } else if (arg == "--keys-text") {
@@ -65,6 +79,16 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
       if (drawings::ModelFormatOf(*o.exportModel) == drawings::ModelFormat::kUnknown) {
         return fail("--export-model writes .glb or .ifc files, not " + *o.exportModel);
       }
+    } else if (arg == "--export-cutlist") {
+      if (!needValue(o.exportCutList)) return fail("--export-cutlist needs a file name");
+    } else if (arg == "--export-sheet") {
+      if (!needValue(o.exportSheetKind) || !needValue(o.exportSheet))
+        return fail("--export-sheet needs a kind and a file name");
+      if (!drawings::SheetKindNamed(*o.exportSheetKind))
+        return fail("unknown sheet kind " + *o.exportSheetKind +
+                    " (expected developments, tables, plan or view)");
+      if (!drawings::IsSheetDocumentName(*o.exportSheet))
+        return fail("--export-sheet writes .pdf or .svg files, not " + *o.exportSheet);
     } else if (arg == "--write-project") {
       if (!needValue(o.writeProject)) return fail("--write-project needs a file name");
     } else {
@@ -90,7 +114,22 @@ std::string UsageText() {
          "  --export-model FILE   write the house as a 3D model to FILE and exit: glTF\n"
          "                        binary for a name ending in .glb, IFC4 for .ifc; with\n"
          "                        --keys or --keys-text: the model as the script leaves it\n"
+         "  --export-cutlist FILE the cut list as CSV (UTF-8; \";\" and decimal comma with\n"
+         "                        ru and pl, \",\" and decimal point with en): a row per\n"
+         "                        group of identical logs, totals per wall and house,\n"
+         "                        the material order of the cutting plan; like\n"
+         "                        --export-logs with a key script\n"
+         "  --export-sheet KIND FILE\n"
+         "                        the sheets of KIND (developments: every wall's\n"
+         "                        development, tables: every log-table sheet, plan:\n"
+         "                        every cutting-plan page, view: the house view) as\n"
+         "                        FILE.pdf, one page per sheet, or as SVG, one file\n"
+         "                        per sheet: FILE.svg for one sheet, FILE-1.svg,\n"
+         "                        FILE-2.svg, ... for several; like --export-logs with\n"
+         "                        a key script\n"
          "  --write-project FILE  write the start-up project as a version 4 file and exit\n"
+         "  --language ru|en|pl   the language the program starts in (Russian, English or\n"
+         "                        Polish; default Polish), for batch outputs as well\n"
          "  --single-thread       draw pictures on one thread, without the second drawing\n"
          "                        thread (also when KELMIRA_SINGLE_THREAD is set to a\n"
          "                        value other than 0)\n"

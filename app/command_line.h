@@ -14,14 +14,24 @@ struct CommandLine {
   bool headless = false;
   int headlessWidth = 1280;
   int headlessHeight = 800;
-  bool singleThread = false;                    // --single-thread
-  std::optional<std::string> keysFile;          // --keys FILE
-  std::optional<std::string> keysText;          // --keys-text TEXT
-  std::optional<std::string> exportLogs;        // --export-logs FILE
+  bool singleThread = false;                   // --single-thread
+  std::optional<int> language;                 // --language ru|en|pl (base::kRussian …)
+  std::optional<std::string> keysFile;         // --keys FILE
+  std::optional<std::string> keysText;         // --keys-text TEXT
+  std::optional<std::string> exportLogs;       // --export-logs FILE
+  std::optional<std::string> exportCutList;    // --export-cutlist FILE
+  std::optional<std::string> exportSheetKind;  // --export-sheet KIND FILE
+  std::optional<std::string> exportSheet;
   std::optional<std::string> writeProject;      // --write-project FILE
   std::optional<std::string> exportModel;       // --export-model FILE (.glb or .ifc)
   std::optional<std::string> projectParameter;  // first argument not starting with "--"
 };
+
+// Anything written from the model and then the program ends (batch work, or
+// the end of a key script).
+inline bool HasModelOutputs(const CommandLine& o) {
+  return o.exportLogs || o.exportModel || o.exportCutList || o.exportSheet;
+}
 
 struct CommandLineResult {
   bool ok = true;

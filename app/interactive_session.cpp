@@ -1,6 +1,7 @@
 // The interactive program; see interactive_session.h.
 #include "app/interactive_session.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "app/platform_session.h"
@@ -103,7 +104,7 @@ void TellRefusedProject(const model::StartupResult& result) {
 
 }  // namespace
 
-int RunInteractiveProgram(const CommandLine& options) {
+int RunInteractiveProgram(const CommandLine& options, void (*atEnd)()) {
   if (const auto status = StartPlatform(options)) return *status;
   model::StartupSteps steps;
   steps.setManualFile = SetManualFile;
@@ -114,8 +115,24 @@ int RunInteractiveProgram(const CommandLine& options) {
   steps.setUpStartView = SetUpStartView;
   const model::StartupResult result = StartProject(options, steps);
   if (result.projectRefused) TellRefusedProject(result);
+  if (atEnd != nullptr) std::atexit(atEnd);
   model::RunMainLoop();
   Shutdown();
+}
+
+int RunHeadlessOutputs(const CommandLine& options, int (*outputs)()) {
+  CommandLine headless = options;
+  headless.headless = true;
+  if (const auto status = StartPlatform(headless)) return *status;
+  model::StartupSteps steps;
+  steps.setManualFile = SetManualFile;
+  steps.openWindow = OpenWindowAndLayers;
+  steps.installHouseDrawing = drawings::InstallHouseDrawing;
+  steps.initialiseView = InitialiseView;
+  steps.setUpStartView = SetUpStartView;
+  const model::StartupResult result = StartProject(options, steps);
+  if (result.projectRefused) return 1;
+  return outputs();
 }
 
 }  // namespace app

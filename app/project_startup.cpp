@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/code_pages.h"
+#include "base/language.h"
 #include "base/message_text.h"
 #include "model/project.h"
 #include "model/project_file_writer.h"
@@ -19,6 +20,8 @@ void Tell(const std::string& message, const char* before = "") {
   const std::string text = base::Cp866ToUtf8(base::MessageText::FromTrilingual(message).In(1));
   std::fprintf(stderr, "kelmira: %s%s\n", before, text.c_str());
 }
+
+int StartLanguage(const CommandLine& options) { return options.language.value_or(base::kPolish); }
 
 }  // namespace
 
@@ -35,18 +38,23 @@ BatchTargets ResolveBatchTargets(const CommandLine& options) {
   if (options.writeProject) targets.writeProject = AbsolutePath(*options.writeProject);
   if (options.exportLogs) targets.exportLogs = AbsolutePath(*options.exportLogs);
   if (options.exportModel) targets.exportModel = AbsolutePath(*options.exportModel);
+  if (options.exportCutList) targets.exportCutList = AbsolutePath(*options.exportCutList);
+  targets.exportSheetKind = options.exportSheetKind;
+  if (options.exportSheet) targets.exportSheet = AbsolutePath(*options.exportSheet);
   return targets;
 }
 
 model::StartupResult StartProject(const CommandLine& options, const model::StartupSteps& steps) {
-  model::StartupResult result = model::RunStartup(options.projectParameter, steps);
+  model::StartupResult result =
+      model::RunStartup(options.projectParameter, steps, StartLanguage(options));
   for (const std::string& message : result.messages) Tell(message);
   if (result.projectRefused) Tell("the default project stays");
   return result;
 }
 
 int PrepareBatchProject(const CommandLine& options) {
-  const model::StartupResult result = model::RunStartup(options.projectParameter, {});
+  const model::StartupResult result =
+      model::RunStartup(options.projectParameter, {}, StartLanguage(options));
   for (const std::string& message : result.messages) Tell(message);
   return result.projectRefused ? 1 : 0;
 }

@@ -17,6 +17,9 @@ struct BatchTargets {
   std::optional<std::string> writeProject;
   std::optional<std::string> exportLogs;
   std::optional<std::string> exportModel;
+  std::optional<std::string> exportCutList;
+  std::optional<std::string> exportSheetKind;
+  std::optional<std::string> exportSheet;
 };
 BatchTargets ResolveBatchTargets(const CommandLine& options);
 

@@ -8,10 +8,12 @@
 #include "base/code_pages.h"
 #include "drawings/model3d/model_export_command.h"
 #include "drawings/print_items.h"
+#include "drawings/writers/cut_list_file.h"
 #include "drawings/writers/dxf_writer.h"
 #include "drawings/writers/output_file.h"
 #include "drawings/writers/plotter_writer.h"
 #include "drawings/writers/point_file_writer.h"
+#include "drawings/writers/sheet_document.h"
 #include "drawings/writers/stroke_file_writer.h"
 #include "drawings/writers/triangle_file_writer.h"
 #include "graphics/redraw.h"
@@ -26,7 +28,6 @@ namespace drawings {
 
 namespace {
 
-constexpr int kLatinAlphabet = 0;
 constexpr unsigned char kCtrlP = 16;
 
 // The .SGA item has no format of its own: its file is created empty.
@@ -52,28 +53,12 @@ const std::array<ExportFormat, 6>& Formats() {
   return formats;
 }
 
-bool FileExists(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
-}
-
 // The name typed (cancelled or empty: nothing), the extension appended as it
 // is, the overwrite question, the writer, the end message and a redraw.
 void OutputToFile(const ExportFormat& format) {
-  ui::TheMenuState().alphabet = kLatinAlphabet;
-  std::string name;
-  int status = 0;
-  ui::EditLine(format.prompt, name, status);
-  if (status < 0 || name.empty()) return;
-  const std::string cp866Name = name + format.extension;
+  std::string cp866Name;
+  if (!AskOutputTarget(format.prompt, format.extension, cp866Name)) return;
   const std::string path = base::Cp866ToUtf8(cp866Name);
-  if (FileExists(path)) {
-    unsigned char answer = 0;
-    ui::AskOverwrite(cp866Name, answer);
-    if (!ui::IsYesKey(answer)) return;
-  }
   std::string error;
   if (WriteOutputFile(path, format.writer, error) != model::Status::Ok) {
     ReportOutputFailure(cp866Name, error);
@@ -98,6 +83,29 @@ ui::MenuNext IfcOutput(unsigned char&) {
   return ui::MenuNext::kShowAgain;
 }
 
+// Item 9: the files made of the house's data rather than of a picture.
+const std::array<ui::MenuRow, 3>& DataFileRows() {
+  static const std::array<ui::MenuRow, 3> rows = {{
+      {.key = '1',
+       .text = base::ToCp866("Ведомость бревен .csv;Cut list .csv;Lista bali .csv"),
+       .action = ui::RunCommand<CutListFileCommand>},
+      {.key = '2',
+       .text = base::ToCp866("3D-модель .glb (glTF);3D model .glb (glTF);Model 3D .glb (glTF)"),
+       .action = GltfOutput},
+      {.key = '3',
+       .text = base::ToCp866("3D-модель .ifc (IFC4);3D model .ifc (IFC4);Model 3D .ifc (IFC4)"),
+       .action = IfcOutput},
+  }};
+  return rows;
+}
+
+void DataFilesMenu(unsigned char& key) {
+  static const ui::MenuTitle title{
+      .text = base::ToCp866("Ведомость и модель;Cut list and model;Lista bali i model")};
+  key = 0;
+  ui::RunMenu(title, DataFileRows(), key);
+}
+
 ui::MenuNext Print(unsigned char& key) {
   ExportPrintCommand(key);
   if (key == ui::kEnter || key == ui::kEscape || key == '[' || key == ']') {
@@ -119,11 +127,12 @@ const std::array<ui::MenuRow, 9>& Rows() {
       {.key = '6', .text = base::ToCp866("Вывод в файл .TRE;To file .TRE"), .action = FileOutput},
       {.key = '7', .text = base::ToCp866("Вывод в файл .PLT;To file .PLT"), .action = FileOutput},
       {.key = '8',
-       .text = base::ToCp866("3D-модель .glb (glTF);3D model .glb (glTF);Model 3D .glb (glTF)"),
-       .action = GltfOutput},
+       .text = base::ToCp866("Листы .pdf/.svg;Sheets .pdf/.svg;Arkusze .pdf/.svg"),
+       .action = ui::RunCommand<SheetDocumentsCommand>},
       {.key = '9',
-       .text = base::ToCp866("3D-модель .ifc (IFC4);3D model .ifc (IFC4);Model 3D .ifc (IFC4)"),
-       .action = IfcOutput},
+       .text = base::ToCp866(
+           "Ведомость .csv, 3D-модель;Cut list .csv, 3D model;Lista bali .csv, model 3D"),
+       .action = ui::OpenSubmenu<DataFilesMenu>},
   }};
   return rows;
 }

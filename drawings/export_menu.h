@@ -5,8 +5,10 @@
 
 namespace drawings {
 
-// The menu loop. Items 2 … 9 write a file and show the menu again; the print
-// item (also Ctrl-P) shows it again when printing hands back Enter, Escape,
+// The menu loop. Items 2 … 7 write a file, item 8 every sheet of the kind
+// shown as PDF or SVG, item 9 opens the files made of the house's data (the
+// cut list .csv, the 3D model .glb or .ifc); each shows the menu again. The
+// print item (also Ctrl-P) shows it again when printing hands back Enter, Escape,
 // "[" or "]". Any other key leaves the menu and is returned in `key`.
 void ExportMenu(unsigned char& key);
 

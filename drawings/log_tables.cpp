@@ -53,7 +53,7 @@ ui::MenuNext SetScale(unsigned char&) {
 
 ui::MenuNext Output(unsigned char& key) {
   PresetTablePrinting();
-  OutputSubmenu(Title().text, SheetScale(), key);
+  TablesOutputSubmenu(Title().text, SheetScale(), key);
   return ui::MenuNext::kTakeKey;
 }
 

@@ -168,6 +168,20 @@ std::string DistanceMessage(const graphics::Point3& a, const graphics::Point3& b
          SheetWording(" По Z", " Z", " Z") + cm(dz);
 }
 
+void ForEachDevelopment(void (*sheet)(int place)) {
+  SheetState& state = TheSheetState();
+  const SheetState kept = state;
+  const float keptScale = model::TheOutputSettings().DevScale;
+  Order() = BuildWallOrder(model::TheProject());
+  for (int place = 1; place <= Order().count; ++place) {
+    Show(place, kStepWidth, kStepHeight);
+    SheetScale() = model::TheOutputSettings().DevScale;
+    sheet(place);
+  }
+  state = kept;
+  model::TheOutputSettings().DevScale = keptScale;
+}
+
 void WallDevelopmentsCommand(unsigned char& key) {
   Order() = BuildWallOrder(model::TheProject());
   EnterSheetPicture(DrawWallDevelopment);

@@ -22,6 +22,11 @@ bool PickSheetPointWithCursor(graphics::Point3& point);
 // with 3 decimals, in the current language (code page 866).
 std::string DistanceMessage(const graphics::Point3& a, const graphics::Point3& b, float scale);
 
+// Every wall's development in the development order, each made current with
+// its scale fitted as the command shows it on entry, and `sheet` called with
+// its place 1 … n; the current wall and place are put back afterwards.
+void ForEachDevelopment(void (*sheet)(int place));
+
 // In/out key: the key that opened the command; on return the key that left it.
 void WallDevelopmentsCommand(unsigned char& key);
 

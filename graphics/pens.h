@@ -17,10 +17,11 @@ enum OutputModeValue : int {
   kOutputScreen = 0,
   kOutputMeasure = 1,  // extents only, nothing drawn (WID_GRAN)
   kOutputDevice = 2,   // screen, then DevicePlot (printer, plotter, stroke files)
-  // 3, 4, 5, 7: screen, then the list routine of a file writer.
+  // 3 … 7: screen, then the list routine of a file writer.
   kOutputPointFile = 3,
   kOutputDxf = 4,
   kOutputTriangleFile = 5,
+  kOutputSheetDocument = 6,  // PDF and SVG of the sheets
   kOutputPlotter = 7,
 };
 inline constexpr int kOutputModes = 8;

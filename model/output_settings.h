@@ -22,6 +22,10 @@ struct OutputSettings {
   // Raw blanks of the cutting plan, cm.
   float BlankLength = 600.0f;
   float BlankGap = 1.0f;
+  // Price of a cubic metre of timber for the cut list's material order; 0
+  // writes no cost. A setting of the program, not of the project: the project
+  // file neither holds nor changes it.
+  float PricePerCubicMetre = 0.0f;
   // Cursor steps handed to the cursor: along the plan and in height, cm.
   float horizontalCursorStep = 10.0f;
   float verticalCursorStep = 14.0f;

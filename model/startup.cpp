@@ -49,12 +49,12 @@ ProgramState& TheProgramState() {
   return state;
 }
 
-void StartModules(const std::optional<std::string>& projectParameter) {
+void StartModules(const std::optional<std::string>& projectParameter, int language) {
   ResetProject();
   TheOutputSettings() = OutputSettings{};
   ProgramState& state = TheProgramState();
   state = ProgramState{};
-  base::Language() = base::kPolish;
+  base::Language() = language;
   if (projectParameter) {
     state.projectName = base::ToCp866(SplitProjectParameter(*projectParameter).name);
   }
@@ -94,8 +94,8 @@ StartupResult LoadStartProject(const std::optional<std::string>& projectParamete
 }
 
 StartupResult RunStartup(const std::optional<std::string>& projectParameter,
-                         const StartupSteps& steps) {
-  StartModules(projectParameter);
+                         const StartupSteps& steps, int language) {
+  StartModules(projectParameter, language);
   Run(steps.bindPlatform);
   Run(steps.setManualFile);
   Run(steps.openWindow);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/language.h"
+
 namespace model {
 
 // What the program knows about its project besides the model.
@@ -39,9 +41,10 @@ struct StartupResult {
   std::vector<std::string> messages;  // for the user: what went wrong, file and line
 };
 
-// Steps 1, 2 and 5: tables reset, project name and title empty, language
-// Polish, project name from the parameter.
-void StartModules(const std::optional<std::string>& projectParameter);
+// Steps 1, 2 and 5: tables reset, project name and title empty, the start
+// language (Polish unless the command line chose another), project name from
+// the parameter.
+void StartModules(const std::optional<std::string>& projectParameter, int language = base::kPolish);
 
 // The default project with its logs; with Polish, Polish opening type names
 // and Latin axis letters.
@@ -56,6 +59,6 @@ StartupResult LoadStartProject(const std::optional<std::string>& projectParamete
 
 // The whole sequence in its order, with the caller's window steps.
 StartupResult RunStartup(const std::optional<std::string>& projectParameter,
-                         const StartupSteps& steps);
+                         const StartupSteps& steps, int language = base::kPolish);
 
 }  // namespace model

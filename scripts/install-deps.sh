@@ -14,6 +14,7 @@ packages=(
   xvfb xdotool x11-utils x11-xkb-utils xfonts-base imagemagick
   xdg-utils  # xdg-open shows the user manual
   chromium  # the manual's test renders it in a real browser
+  librsvg2-bin  # rsvg-convert renders the SVG sheets in their tests
   util-linux mount  # unshare and mount: the failing-file tests write into tmpfs mounts of their own
 )
 missing=()

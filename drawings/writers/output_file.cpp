@@ -5,6 +5,9 @@
 #include "base/files.h"
 #include "base/message_text.h"
 #include "graphics/pens.h"
+#include "ui/file_chooser.h"
+#include "ui/line_editor.h"
+#include "ui/menu_state.h"
 #include "ui/panel_messages.h"
 
 namespace drawings {
@@ -24,6 +27,31 @@ model::Status WriteOutputFile(const std::string& path, FileWriterProc write, std
     return model::Status::FileError;
   }
   return file.Commit(error) ? model::Status::Ok : model::Status::FileError;
+}
+
+model::Status WriteOutputText(const std::string& path, std::string_view content,
+                              std::string& error) {
+  base::ReplacingFile file;
+  if (!file.Open(path, error)) return model::Status::FileError;
+  std::fwrite(content.data(), 1, content.size(), file.Stream());
+  return file.Commit(error) ? model::Status::Ok : model::Status::FileError;
+}
+
+bool AskOutputTarget(std::string_view prompt, std::string_view extension, std::string& cp866Name) {
+  constexpr int kLatinAlphabet = 0;
+  ui::TheMenuState().alphabet = kLatinAlphabet;
+  std::string name;
+  int status = 0;
+  ui::EditLine(prompt, name, status);
+  if (status < 0 || name.empty()) return false;
+  cp866Name = name + std::string(extension);
+  if (std::FILE* existing = std::fopen(base::Cp866ToUtf8(cp866Name).c_str(), "rb")) {
+    std::fclose(existing);
+    unsigned char answer = 0;
+    ui::AskOverwrite(cp866Name, answer);
+    if (!ui::IsYesKey(answer)) return false;
+  }
+  return true;
 }
 
 void ReportOutputFailure(std::string_view cp866Name, std::string_view error) {

@@ -22,6 +22,17 @@ using FileWriterProc = void (*)(std::FILE* file);
 // is discarded the same way, with Status::FileError and its reason.
 model::Status WriteOutputFile(const std::string& path, FileWriterProc write, std::string& error);
 
+// Asks for an output file's name under `prompt` (trilingual) in the Latin
+// alphabet and appends `extension`; an existing file is replaced only after a
+// "Y". False when the name was cancelled or empty, or the user kept the file.
+// `cp866Name` is the name with its extension, for the messages.
+bool AskOutputTarget(std::string_view prompt, std::string_view extension, std::string& cp866Name);
+
+// Writes `content` whole as the file `path` (UTF-8) through a temporary file
+// beside it; as WriteOutputFile.
+model::Status WriteOutputText(const std::string& path, std::string_view content,
+                              std::string& error);
+
 // "The file was not written" in the three languages on panel line 0, the
 // file's name and the reason (trilingual) on line 1; waits for a key.
 void ReportOutputFailure(std::string_view cp866Name, std::string_view error);

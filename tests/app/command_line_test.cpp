@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "base/language.h"
+
 namespace {
 
 app::CommandLineResult Parse(std::vector<const char*> args) {
@@ -23,6 +25,14 @@ TEST(CommandLine, OptionsAndProjectParameter) {
   EXPECT_FALSE(r.options.writeProject.has_value());
   EXPECT_FALSE(r.options.singleThread);
   EXPECT_TRUE(Parse({"--single-thread", "VILLA"}).options.singleThread);
+  EXPECT_FALSE(r.options.language.has_value());
+}
+
+TEST(CommandLine, LanguageByItsTwoLetters) {
+  EXPECT_EQ(Parse({"--language", "ru"}).options.language, base::kRussian);
+  EXPECT_EQ(Parse({"--language", "en"}).options.language, base::kEnglish);
+  EXPECT_EQ(Parse({"--language", "pl", "VILLA"}).options.language, base::kPolish);
+  EXPECT_EQ(*Parse({"--language", "pl", "VILLA"}).options.projectParameter, "VILLA");
 }
 
 TEST(CommandLine, UnusableOptionsAreRefused) {
@@ -32,6 +42,9 @@ TEST(CommandLine, UnusableOptionsAreRefused) {
                                              {"--headless=12x"},
                                              {"--headless=axb"},
                                              {"--write-project"},
+                                             {"--language"},
+                                             {"--language", "de"},
+                                             {"--language", "RU"},
                                              {"--keys", "a", "--keys-text", "b"}}) {
     EXPECT_FALSE(Parse(args).ok) << args[0];
   }

@@ -252,3 +252,26 @@ TEST(Interactive, BackgroundAndInformationKeysOpenTheirDialogs) {
 }
 
 }  // namespace
+
+namespace {
+
+// --language sets the language the program starts in: the key summary of the
+// information menu comes up in that language without any Ctrl-K.
+TEST(Interactive, StartLanguageFromTheCommandLine) {
+  TempDirectory dir;
+  for (const char* language : {"ru", "en"}) {
+    const RunResult run =
+        Headless(dir, std::string(kPastDescription) + "?4{Shot summary.png}x{Esc}",
+                 {"--language", language});
+    ASSERT_EQ(run.status, 0) << run.err;
+    RgbImage summary;
+    std::string error;
+    ASSERT_TRUE(kelmira::test_support::ReadPng(dir.Path("summary.png"), summary, error)) << error;
+    EXPECT_TRUE(kelmira::test_support::MatchesReferenceImage(
+        summary,
+        std::string(KELMIRA_TEST_DATA) + "/ui/help_images/key_summary_" + language + ".png"))
+        << language;
+  }
+}
+
+}  // namespace

@@ -10,6 +10,10 @@
 #include "drawings/house_view_menu.h"
 #include "drawings/output_submenu.h"
 #include "drawings/print_items.h"
+#include "drawings/writers/cut_list_file.h"
+#include "model/default_project.h"
+#include "model/output_settings.h"
+#include "model/project.h"
 #include "tests/drawings/writers/writer_fixture.h"
 #include "ui/menu_state.h"
 #include "ui/trilingual_text.h"
@@ -173,6 +177,53 @@ TEST_F(OutputMenus, TheHouseViewWritesTheHouse) {
   EXPECT_EQ(key, 27);
   EXPECT_EQ(directory.Listing(), "house.DXF house.UGF");
   EXPECT_NE(directory.Read("house.DXF").find("POLYLINE"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The log tables' submenu writes the cut list (item 5) with the price of
+// item 6 in its material order; a price below 0 is refused, a file that
+// cannot be written is reported and leaves nothing.
+TEST_F(OutputMenus, TheTablesSubmenuWritesTheCutListWithItsPrice) {
+  model::NewProject(model::TheProject());
+  model::TheOutputSettings() = model::OutputSettings{};
+  const CurrentDirectory here(directory.path());
+  float scale = 1.0f;
+  const auto run = [&](const std::string& keys) {
+    Keys(keys);
+    unsigned char key = '3';
+    drawings::TablesOutputSubmenu(base::ToCp866("Таблицы"), scale, key);
+    EXPECT_TRUE(AllKeysRead()) << keys;
+    return key;
+  };
+  EXPECT_EQ(run("6-5{Enter}x{Esc}"), 27);
+  EXPECT_EQ(PanelLine(0), "Цена не может быть меньше 0");
+  EXPECT_FLOAT_EQ(model::TheOutputSettings().PricePerCubicMetre, 0.0f);
+  EXPECT_EQ(run("5free{Enter} {Esc}"), 27);
+  EXPECT_EQ(directory.Read("free.csv").find("Стоимость"), std::string::npos);
+  EXPECT_EQ(run("6250{Enter}5priced{Enter} {Esc}"), 27);
+  EXPECT_FLOAT_EQ(model::TheOutputSettings().PricePerCubicMetre, 250.0f);
+  const std::string priced = directory.Read("priced.csv");
+  EXPECT_NE(priced.find("Стоимость"), std::string::npos);
+  // 54 blanks of 600 cm, 14 × 14 cm: 6.350 m³ at 250 a cubic metre.
+  EXPECT_NE(priced.find("Заготовки;600,0;54;6,350;4,985;1587,60"), std::string::npos) << priced;
+  EXPECT_EQ(directory.Listing(), "free.csv priced.csv");
+  EXPECT_EQ(run("5nowhere/list{Enter}x{Esc}"), 27);
+  EXPECT_EQ(PanelLine(0), "Файл не записан:");
+  EXPECT_EQ(PanelLine(1).substr(0, 17), "nowhere/list.csv:");
+  EXPECT_EQ(directory.Listing(), "free.csv priced.csv");
+  model::TheOutputSettings() = model::OutputSettings{};
+}
+
+// Item 9 of the export menu, then 1, writes the same cut list.
+TEST_F(OutputMenus, TheExportMenuWritesTheCutList) {
+  model::NewProject(model::TheProject());
+  EXPECT_EQ(Export("91list{Enter} {Esc}{Esc}"), 27);
+  EXPECT_EQ(directory.Listing(), "list.csv");
+  EXPECT_EQ(directory.Read("list.csv"),
+            drawings::CutListCsv(model::TheProject(), drawings::ProgramCutListOptions()));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The export menu's model items: the name typed gets .glb or .ifc, an
+// The export menu's model items (item 9, then 2 or 3): the name typed gets .glb or .ifc, an
 // existing file is replaced only after "Y", a file that cannot be written is
 // reported and leaves nothing.
 #include <gtest/gtest.h>
@@ -42,15 +42,15 @@ class ModelMenuTest : public kelmira::test_support::HouseScreen {
 };
 
 // After the .glb the question whether to show it: "n" leaves it.
-TEST_F(ModelMenuTest, ItemEightWritesTheGlbOfTheProgramsProject) {
-  EXPECT_EQ(Export("8house{Enter}n{Esc}"), 27);
+TEST_F(ModelMenuTest, DataFilesItemTwoWritesTheGlbOfTheProgramsProject) {
+  EXPECT_EQ(Export("92house{Enter}n{Esc}{Esc}"), 27);
   EXPECT_EQ(platform::TheHeadlessState().openedDocument, "");
   EXPECT_EQ(directory.Listing(), "house.glb");
   EXPECT_TRUE(directory.Read("house.glb") ==
               drawings::ModelFileContent(Project(), drawings::ModelFormat::kGltfBinary));
   // Replaced only after "Y".
   directory.Put("old.glb", "old");
-  EXPECT_EQ(Export("8old{Enter}n{Esc}"), 27);
+  EXPECT_EQ(Export("92old{Enter}n{Esc}{Esc}"), 27);
   EXPECT_EQ(directory.Read("old.glb"), "old");
 }
 
@@ -60,13 +60,13 @@ TEST_F(ModelMenuTest, YesShowsTheModelInTheViewerPage) {
   const TempDirectory program;
   ui::TheManualSettings().programDirectory = program.path() + "/";
   base::Language() = 1;
-  EXPECT_EQ(Export("8my house{Enter}Yx{Esc}"), 27);
+  EXPECT_EQ(Export("92my house{Enter}Yx{Esc}{Esc}"), 27);
   EXPECT_EQ(platform::TheHeadlessState().openedDocument, "");
   EXPECT_EQ(PanelLine(0), "The viewer page was not opened:");
 
   program.MakeDirectory("viewer");
   program.Put("viewer/index.html", "<!DOCTYPE html>");
-  EXPECT_EQ(Export("8my house{Enter}YY{Esc}"), 27);
+  EXPECT_EQ(Export("92my house{Enter}YY{Esc}{Esc}"), 27);
   EXPECT_EQ(
       platform::TheHeadlessState().openedDocument,
       drawings::ViewerAddress(program.Path("viewer/index.html"), directory.Path("my house.glb")));
@@ -79,15 +79,15 @@ TEST(ModelViewerAddress, PercentEncodesThePageAndTheModel) {
             "%25D0%25B4%25D0%25BE%25D0%25BC%25231.glb");
 }
 
-TEST_F(ModelMenuTest, ItemNineWritesTheIfcOfTheProgramsProject) {
-  EXPECT_EQ(Export("9house{Enter} {Esc}"), 27);
+TEST_F(ModelMenuTest, DataFilesItemThreeWritesTheIfcOfTheProgramsProject) {
+  EXPECT_EQ(Export("93house{Enter} {Esc}{Esc}"), 27);
   EXPECT_EQ(directory.Listing(), "house.ifc");
   EXPECT_TRUE(directory.Read("house.ifc") ==
               drawings::ModelFileContent(Project(), drawings::ModelFormat::kIfc));
 }
 
 TEST_F(ModelMenuTest, AFileThatCannotBeWrittenIsReportedAndLeavesNothing) {
-  EXPECT_EQ(Export("8nowhere/house{Enter}x{Esc}"), 27);
+  EXPECT_EQ(Export("92nowhere/house{Enter}x{Esc}{Esc}"), 27);
   EXPECT_EQ(PanelLine(1).substr(0, 18), "nowhere/house.glb:");
   EXPECT_EQ(directory.Listing(), "");
 }
