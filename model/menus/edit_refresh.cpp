@@ -5,15 +5,18 @@
 #include "graphics/view_state.h"
 #include "model/log_generation.h"
 #include "model/project.h"
+#include "model/project_history.h"
 
 namespace model {
 
 void RegenerateAndRedraw() {
+  RecordProjectChange();
   GenerateLogs(TheProject());
   graphics::Redraw();
 }
 
 void RegenerateAndFit() {
+  RecordProjectChange();
   GenerateLogs(TheProject());
   graphics::FitView();
 }
