@@ -96,8 +96,8 @@ ui::MenuNext PickPosition(unsigned char& key) {
   }
   beam.fixedCoordinate = beam.direction == kBeamAlongY ? x : y;
   beam.height = z;
-  RecordProjectChange();
   GenerateLogs(TheProject());
+  RecordProjectChange();
   LeaveWallPlane();
   graphics::Redraw();
   return ui::MenuNext::kShowAgain;

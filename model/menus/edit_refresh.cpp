@@ -10,14 +10,14 @@
 namespace model {
 
 void RegenerateAndRedraw() {
-  RecordProjectChange();
   GenerateLogs(TheProject());
+  RecordProjectChange();
   graphics::Redraw();
 }
 
 void RegenerateAndFit() {
-  RecordProjectChange();
   GenerateLogs(TheProject());
+  RecordProjectChange();
   graphics::FitView();
 }
 

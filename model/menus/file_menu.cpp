@@ -161,9 +161,9 @@ void LoadProjectCommand() {
   Project& project = TheProject();
   // A wall shown alone that the new project lacks would leave an empty picture.
   if (project.shownWall < 0 || project.shownWall > project.nWalls) project.shownWall = 0;
+  GenerateLogs(project);
   TheProjectHistory().Record(project, ChangedObject::kLoadedProject, {previousName, previousTitle},
                              {state.projectName, state.projectTitle});
-  GenerateLogs(project);
   model::ApplyCursorStepsFromSettings();
   graphics::FitView();
 }

@@ -88,8 +88,8 @@ void Regenerate() {
   Editing& e = TheEditing();
   Project& project = TheProject();
   if (EditingValid()) e.index = IndexAfterSort(project.walls[e.wall], e.index);
-  RecordProjectChange();
   GenerateLogs(project);
+  RecordProjectChange();
 }
 
 // The same, and the picture drawn again.
