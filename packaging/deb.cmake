@@ -22,16 +22,17 @@ install(FILES ${kelmira_changelog} DESTINATION ${kelmira_doc_dir})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelmira)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Kelmira developers <kelmira@localhost>")
+set(CPACK_PACKAGE_CONTACT "Kelmira developers <kelmira@kelmira.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven design of houses built of logs or beams")
+# cpack puts the space in front of each line of the long description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Kelmira designs houses of round logs or squared beams from the keyboard.\n\
- The house is laid out on wall axes; walls in tiers of courses, log ends,\n\
- openings of typed or free shape, log splits, dowels and beams are placed\n\
- with menus and a picking cursor. The program computes every log of the\n\
- house with its notches, cuts and dowel holes, and writes wall drawings,\n\
- log tables, cutting plans, DXF, plotter and text exchange files.\n\
- Menus and messages are in Russian, English and Polish.")
+    "Kelmira designs houses of round logs or squared beams from the keyboard.
+The house is laid out on wall axes; walls in tiers of courses, log ends,
+openings of typed or free shape, log splits, dowels and beams are placed
+with menus and a picking cursor. The program computes every log of the
+house with its notches, cuts and dowel holes, and writes wall drawings,
+log tables, cutting plans, DXF, plotter and text exchange files.
+Menus and messages are in Russian, English and Polish.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

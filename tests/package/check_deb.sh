@@ -21,7 +21,7 @@ for field in "Package: kelmira" "Version: $version" "Architecture: amd64" "Secti
   grep -q "^ *$field" <<<"$info" || fail "control field '$field' missing:\n$info"
 done
 # The long description follows the summary, one space in front of each line.
-grep -q "^  The house is laid out on wall axes" <<<"$info" || fail "long description missing"
+grep -q "^  Kelmira designs houses" <<<"$info" && grep -q "^  The house is laid out on wall axes" <<<"$info" || fail "long description missing"
 # Dependencies from dpkg-shlibdeps: the window library and the C++ runtime at least.
 depends=$(sed -n 's/^ *Depends: //p' <<<"$info")
 for lib in libsdl2 libstdc++6 libc6 libpng16 libcairo2; do
@@ -41,7 +41,7 @@ fi
 
 # lintian exits 1 when it finds errors, 2 when it could not check.
 status=0
-lintian --no-tag-display-limit --fail-on error "$deb" >"$work/lintian.log" 2>&1 || status=$?
+lintian --tag-display-limit 0 --fail-on error "$deb" >"$work/lintian.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ] || grep -q '^E: ' "$work/lintian.log"; then
   cat "$work/lintian.log" >&2
   fail "lintian exit status $status"
