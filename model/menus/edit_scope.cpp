@@ -5,18 +5,25 @@ namespace model {
 
 namespace {
 
-int& OpenCount() {
-  static int count = 0;
-  return count;
+struct EditScopes {
+  int open = 0;
+  int escapesToLeave = 0;
+};
+
+EditScopes& Scopes() {
+  static EditScopes scopes;
+  return scopes;
 }
 
 }  // namespace
 
-EditScope::EditScope() { ++OpenCount(); }
-EditScope::~EditScope() { --OpenCount(); }
+EditScope::EditScope() { ++Scopes().open; }
+EditScope::~EditScope() { --Scopes().open; }
 
-int OpenEditScopes() { return OpenCount(); }
+int OpenEditScopes() { return Scopes().open; }
 
-void ResetEditScopes() { OpenCount() = 0; }
+int& EscapesToLeave() { return Scopes().escapesToLeave; }
+
+void ResetEditScopes() { Scopes() = EditScopes{}; }
 
 }  // namespace model

@@ -17,7 +17,12 @@ class EditScope {
 // The number of such commands open now.
 int OpenEditScopes();
 
-// Forgets every open command (the program's reset).
+// Escapes the undo and redo have handed to open commands since they last
+// acted.
+int& EscapesToLeave();
+
+// Forgets every open command and the Escapes handed out (the program's
+// reset).
 void ResetEditScopes();
 
 }  // namespace model

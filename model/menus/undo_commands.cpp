@@ -111,8 +111,18 @@ const MessageText& Space() {
   return space;
 }
 
-// Leaves the open editing command: Escape, then the same key again.
+// Every command leaves on Escape, so a few Escapes suffice for the deepest
+// nesting; the bound only keeps a command that would not leave from turning
+// the key over for ever.
+constexpr int kMaxLeaveAttempts = 32;
+
+// Leaves the open editing command: Escape, then the same key again; past the
+// bound the key is dropped.
 void LeaveEditingFirst(std::uint8_t key) {
+  if (++EscapesToLeave() > kMaxLeaveAttempts) {
+    EscapesToLeave() = 0;
+    return;
+  }
   const std::array<std::uint8_t, 2> keys = {kEscape, key};
   platform::PutKeysInFront(keys);
 }
@@ -131,6 +141,7 @@ void Step(bool undo) {
     LeaveEditingFirst(undo ? kCtrlD : kCtrlY);
     return;
   }
+  EscapesToLeave() = 0;
   static const MessageText undone = MessageText::Say("Отменено: ", "Undone: ", "Cofni~eto: ");
   static const MessageText redone = MessageText::Say("Повторено: ", "Redone: ", "Powt~orzono: ");
   static const MessageText nothingToUndo =

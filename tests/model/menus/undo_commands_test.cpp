@@ -85,6 +85,22 @@ TEST_F(UndoCommands, InsideAnEditingCommandTheKeyLeavesItFirst) {
   EXPECT_EQ(platform::ReadKey(), 27);
   EXPECT_EQ(platform::ReadKey(), 4);
   EXPECT_EQ(OpenEditScopes(), 0);
+  EXPECT_FALSE(platform::KeyPressed());
+}
+
+TEST_F(UndoCommands, ACommandThatNeverLeavesDoesNotGetTheKeyForEver) {
+  const EditScope editing;
+  // As a command that takes every Escape and reads on would see it: each
+  // Ctrl-D it reads hands it one more Escape, up to the bound.
+  int escapes = 0;
+  for (int k = 0; k < 100; ++k) {
+    graphics::WID_DELLAST();
+    if (!platform::KeyPressed()) break;
+    ASSERT_EQ(platform::ReadKey(), 27);
+    ASSERT_EQ(platform::ReadKey(), 4);
+    ++escapes;
+  }
+  EXPECT_EQ(escapes, 32);
 }
 
 TEST(ChangeText, PartsOfAWallNameTheWallAndTheWordsAgree) {
