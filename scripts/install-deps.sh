@@ -13,6 +13,7 @@ packages=(
   xvfb xdotool x11-utils x11-xkb-utils xfonts-base imagemagick
   xdg-utils  # xdg-open shows the user manual
   chromium  # the manual's test renders it in a real browser
+  util-linux mount  # unshare and mount: the failing-file tests write into tmpfs mounts of their own
   dpkg-dev lintian  # the Debian package: dependencies found by dpkg-shlibdeps, checked by lintian
 )
 missing=()

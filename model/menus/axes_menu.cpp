@@ -14,6 +14,7 @@
 #include "model/menus/edit_refresh.h"
 #include "model/menus/edit_scope.h"
 #include "model/menus/pick_object.h"
+#include "model/menus/typed_value.h"
 #include "model/output_settings.h"
 #include "model/project.h"
 #include "model/project_history.h"
@@ -107,7 +108,7 @@ bool PickCoordinate(AxisFamily family, const std::string& entry, float& value, u
   value = family == AxisFamily::X ? x : y;
   if (number == kPickedOtherKey) {
     int status = 0;
-    ui::EditValue(entry, value, status);
+    EditProjectValue(entry, value, kLengthRange, status);
     if (status == ui::kEntryCancelled) return false;
   }
   return true;
@@ -214,7 +215,9 @@ ui::MenuNext WallBinding(unsigned char& key) {
 // --- section sizes and end projection ---------------------------------------
 
 ui::MenuNext StoreProjectWidth(unsigned char&) {
-  TheProject().settings.sectionWidth = ui::GetMenuValue(1);
+  const float width = ui::GetMenuValue(1);
+  if (!AcceptTyped(width, kLengthRange)) return ui::MenuNext::kShowAgain;
+  TheProject().settings.sectionWidth = width;
   // Beam logs take the project's width.
   RegenerateAndRedraw();
   return ui::MenuNext::kShowAgain;
@@ -226,7 +229,8 @@ ui::MenuNext ChangeWallWidth(unsigned char& key) {
   const int wall = PickOf(kPickWall, key);
   if (wall <= 0) return ui::MenuNext::kShowAgain;
   int status = 0;
-  ui::EditValue(TheTexts().widthTitle, TheProject().walls[wall].sectionWidth, status);
+  EditProjectValue(TheTexts().widthTitle, TheProject().walls[wall].sectionWidth, kLengthRange,
+                   status);
   RegenerateAndRedraw();
   return ui::MenuNext::kShowAgain;
 }
@@ -255,7 +259,9 @@ void ApplyPlanCursorSteps() {
 
 ui::MenuNext StoreSectionHeight(unsigned char&) {
   Project& project = TheProject();
-  project.settings.sectionHeight = ui::GetMenuValue(6);
+  const float height = ui::GetMenuValue(6);
+  if (!AcceptTyped(height, kLengthRange)) return ui::MenuNext::kShowAgain;
+  project.settings.sectionHeight = height;
   ApplyPlanCursorSteps();
   for (int w = 1; w <= project.nWalls; ++w) {
     project.walls[w].courseHeight = project.settings.sectionHeight;
@@ -265,7 +271,9 @@ ui::MenuNext StoreSectionHeight(unsigned char&) {
 }
 
 ui::MenuNext StoreEndProjection(unsigned char&) {
-  TheProject().settings.endProjection = ui::GetMenuValue(7);
+  const float projection = ui::GetMenuValue(7);
+  if (!AcceptTyped(projection, kLengthRange)) return ui::MenuNext::kShowAgain;
+  TheProject().settings.endProjection = projection;
   RegenerateAndRedraw();
   return ui::MenuNext::kShowAgain;
 }
@@ -284,7 +292,7 @@ struct NewGrid {
 
 bool EnterValue(const std::string& question, float& value) {
   int status = 0;
-  ui::EditValue(question, value, status);
+  EditProjectValue(question, value, kLengthRange, status);
   return status != ui::kEntryCancelled;
 }
 
@@ -311,7 +319,7 @@ bool EnterNewGrid(NewGrid& grid) {
   if (!EnterValue(texts.sectionHeight, s.sectionHeight)) return false;
   if (!EnterValue(texts.endProjection, s.endProjection)) return false;
   int status = 0;
-  ui::EditValueInt(texts.firstCourses, s.firstTierCourses, status);
+  EditProjectValueInt(texts.firstCourses, s.firstTierCourses, kCourseCountRange, status);
   return status != ui::kEntryCancelled;
 }
 
