@@ -27,6 +27,7 @@
 #include "model/menus/information_screen.h"
 #include "model/menus/main_menu.h"
 #include "model/menus/sheet_point_pick.h"
+#include "model/menus/undo_commands.h"
 #include "model/startup.h"
 #include "ui/manual.h"
 #include "ui/menu_layout.h"
@@ -115,6 +116,7 @@ int RunInteractiveProgram(const CommandLine& options, void (*atEnd)()) {
   steps.setUpStartView = SetUpStartView;
   const model::StartupResult result = StartProject(options, steps);
   if (result.projectRefused) TellRefusedProject(result);
+  model::BindUndoCommands();
   if (atEnd != nullptr) std::atexit(atEnd);
   model::RunMainLoop();
   Shutdown();

@@ -13,10 +13,12 @@
 #include "graphics/cursor_input.h"
 #include "graphics/graphics_kernel.h"
 #include "graphics/view_control.h"
+#include "model/menus/edit_scope.h"
 #include "model/menus/placement_marker.h"
 #include "model/menus/wall_plane.h"
 #include "model/output_settings.h"
 #include "model/project.h"
+#include "model/project_history.h"
 #include "model/startup.h"
 #include "ui/file_list.h"
 #include "ui/help_page.h"
@@ -65,9 +67,12 @@ void ResetGraphics() {
   graphics::ResetCursorState();
 }
 
-// model: the project, the output settings, the program's running state.
+// model: the project, the output settings, the program's running state, the
+// undo history and the count of open editing commands.
 void ResetModel() {
   model::ResetProject();
+  model::TheProjectHistory() = model::ProjectHistory{};
+  model::ResetEditScopes();
   model::TheOutputSettings() = model::OutputSettings{};
   model::TheProgramState() = model::ProgramState{};
 }

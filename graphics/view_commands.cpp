@@ -115,6 +115,7 @@ void NextLanguage() {
 
 // The hook is read when the key comes, not when the table is built.
 void DeleteLast() { WID_DELLAST(); }
+void RedoLast() { WID_REDO(); }
 
 void ExitHook() {
   const ViewDialogProc hook = TheViewControl().exitHook;
@@ -156,6 +157,7 @@ constexpr std::array kViewCommands = std::to_array<ViewCommandRow>({
     {"\x11", FlipFillMode, true},  // Ctrl-Q
     {"\x0B", NextLanguage, true},  // Ctrl-K
     {"\x04", DeleteLast, true},    // Ctrl-D
+    {"\x19", RedoLast, true},      // Ctrl-Y
     {"\x1A", ExitHook, false},     // Ctrl-Z
 });
 

@@ -14,6 +14,7 @@ namespace {
 
 void MissingWidRis() { ReportMissingProcedure("WID_RIS"); }
 void MissingWidDellast() { ReportMissingProcedure("WID_DELLAST"); }
+void MissingWidRedo() { ReportMissingProcedure("WID_REDO"); }
 void RedrawByPictureOnly() { WID_RIS(); }
 
 void MessageToStandardError(std::string_view cp866Text) {
@@ -26,6 +27,7 @@ void MessageToStandardError(std::string_view cp866Text) {
 PictureProc WID_RIS = MissingWidRis;
 ExtentsProc WID_GRAN = MeasureExtents;
 PictureProc WID_DELLAST = MissingWidDellast;
+PictureProc WID_REDO = MissingWidRedo;
 PictureProc RedrawPicture = RedrawByPictureOnly;
 MessageProc KernelMessage = MessageToStandardError;
 
@@ -40,6 +42,7 @@ void ResetViewHooks() {
   WID_RIS = MissingWidRis;
   WID_GRAN = MeasureExtents;
   WID_DELLAST = MissingWidDellast;
+  WID_REDO = MissingWidRedo;
   RedrawPicture = RedrawByPictureOnly;
   KernelMessage = MessageToStandardError;
 }

@@ -19,8 +19,10 @@ extern PictureProc WID_RIS;
 // Extents of the current picture in view coordinates; the kernel's default
 // runs WID_RIS in measuring mode (see output_display_list.h).
 extern ExtentsProc WID_GRAN;
-// Deletes the last object (Ctrl-D); this program leaves it unassigned.
+// Deletes the last object (Ctrl-D); the program binds it to its undo.
 extern PictureProc WID_DELLAST;
+// Gives back what Ctrl-D took (Ctrl-Y): the program's redo.
+extern PictureProc WID_REDO;
 // The redraw pipeline (frame, WID_RIS, decorations, copy to the window). The
 // view-control layer installs it; the default only calls WID_RIS.
 extern PictureProc RedrawPicture;

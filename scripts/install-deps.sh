@@ -16,6 +16,7 @@ packages=(
   chromium  # the manual's test renders it in a real browser
   librsvg2-bin  # rsvg-convert renders the SVG sheets in their tests
   util-linux mount  # unshare and mount: the failing-file tests write into tmpfs mounts of their own
+  dpkg-dev lintian  # the Debian package: dependencies found by dpkg-shlibdeps, checked by lintian
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 #include "ui/menu_state.h"
 #include "ui/panel_text.h"
 #include "ui/platform/raster_device.h"
+#include "ui/trilingual_text.h"
 
 namespace ui {
 
@@ -76,8 +77,9 @@ void DrawMenu() {
 
   const MenuButton& title = state.buttons[kTitleButton];
   const MenuItem& titleItem = state.items[0];
-  DrawPanelTextInBox(kTitleIndent + titleItem.text + titleItem.valueText, title.left + 1,
-                     title.bottom - 5, layout.charWidth,
+  const std::string titleText = state.notice.empty() ? titleItem.text + titleItem.valueText
+                                                     : SelectLanguageField(state.notice);
+  DrawPanelTextInBox(kTitleIndent + titleText, title.left + 1, title.bottom - 5, layout.charWidth,
                      2 * (layout.columnWidth - layout.charWidth));
   for (int k = 1; k <= state.itemCount && k <= 9; ++k) {
     const MenuButton& box = state.buttons[static_cast<std::size_t>(kFirstItemButton + k - 1)];

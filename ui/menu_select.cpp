@@ -50,6 +50,8 @@ void MenuSelect(int n, unsigned char& key, int lastDigit) {
       DrawMenu();
     }
     key = ReadMenuKey();
+    // A notice lasts until the user answers the menu with a key of its own.
+    if (key != kHandledKey && key != 0) TheMenuState().notice.clear();
     step = HandleKey(n, lastDigit, key);
   }
   platform::SetColor(15);

@@ -75,6 +75,9 @@ struct MenuState {
   // Trilingual texts last written to panel lines 0 … 3, kept so the lines can
   // be written again after a colour change.
   std::array<std::string, kPanelLines> panelLines;
+  // A trilingual notice that needs no answer (what an undo did): the menu
+  // shows it in place of its title until the next choice is made.
+  std::string notice;
 
   int alphabet = 0;  // line editor: 0 Latin, 1 Russian, 2 Greek
 

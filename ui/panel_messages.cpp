@@ -52,6 +52,11 @@ void ShowStatusLine(int line, std::string_view text) {
   TheMenuState().panelLines[static_cast<std::size_t>(line)] = std::string(text);
 }
 
+void ShowNotice(std::string_view text) {
+  ShowStatusLine(0, text);
+  TheMenuState().notice = std::string(text);
+}
+
 void ShowVerbatimLine(int line, std::string_view text) {
   DrawStatusLine(line, text);
   TheMenuState().panelLines[static_cast<std::size_t>(line)].clear();

@@ -59,6 +59,10 @@ unsigned char ShowMessageAndWait(std::string_view message);
 // waits for one key.
 void ShowFailureAndWait(std::string_view heading, std::string_view detail);
 
+// A notice that needs no answer: on line 0 now, and in place of the title of
+// the menus shown until the next menu choice (see MenuState::notice).
+void ShowNotice(std::string_view text);
+
 // A message on line 0 of a fresh panel; the kernel's message line
 // (graphics::KernelMessage) is bound to it at start-up.
 void ShowMessageLine(std::string_view text);

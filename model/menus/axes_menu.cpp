@@ -12,10 +12,12 @@
 #include "model/axis_edits.h"
 #include "model/menus/cursor_steps.h"
 #include "model/menus/edit_refresh.h"
+#include "model/menus/edit_scope.h"
 #include "model/menus/pick_object.h"
 #include "model/menus/typed_value.h"
 #include "model/output_settings.h"
 #include "model/project.h"
+#include "model/project_history.h"
 #include "model/wall_edits.h"
 #include "ui/key_codes.h"
 #include "ui/menu_items.h"
@@ -116,6 +118,7 @@ bool PickCoordinate(AxisFamily family, const std::string& entry, float& value, u
 
 template <AxisFamily Family>
 ui::MenuNext CreateAxes(unsigned char& key) {
+  const EditScope editing;
   const Texts& texts = TheTexts();
   const bool x = Family == AxisFamily::X;
   for (;;) {
@@ -156,6 +159,7 @@ ui::MenuNext CreateMenu(unsigned char& key) {
 // --- move, delete, binding -------------------------------------------------
 
 ui::MenuNext MoveAxis(unsigned char& key) {
+  const EditScope editing;
   const Texts& texts = TheTexts();
   ui::ShowStatusLine(0, texts.move);
   const int number = PickOf(kPickAxis, key);
@@ -173,6 +177,7 @@ ui::MenuNext MoveAxis(unsigned char& key) {
 }
 
 ui::MenuNext DeleteAxis(unsigned char& key) {
+  const EditScope editing;
   const Texts& texts = TheTexts();
   ui::ShowStatusLine(0, texts.remove);
   const int number = PickOf(kPickAxis, key);
@@ -194,6 +199,7 @@ ui::MenuNext DeleteAxis(unsigned char& key) {
 }
 
 ui::MenuNext WallBinding(unsigned char& key) {
+  const EditScope editing;
   ui::ShowStatusLine(0, TheTexts().binding);
   const int number = PickOf(kPickAxis, key);
   if (number <= 0) return ui::MenuNext::kShowAgain;
@@ -218,6 +224,7 @@ ui::MenuNext StoreProjectWidth(unsigned char&) {
 }
 
 ui::MenuNext ChangeWallWidth(unsigned char& key) {
+  const EditScope editing;
   ui::ShowStatusLine(0, TheTexts().changeWidth);
   const int wall = PickOf(kPickWall, key);
   if (wall <= 0) return ui::MenuNext::kShowAgain;
@@ -317,6 +324,7 @@ bool EnterNewGrid(NewGrid& grid) {
 }
 
 ui::MenuNext NewProject(unsigned char&) {
+  const EditScope editing;
   ui::ShowStatusLine(0, TheTexts().newProject);
   if (!ui::IsYesKey(ui::ReadAnswerKey())) return ui::MenuNext::kShowAgain;
   Project& project = TheProject();
@@ -329,6 +337,7 @@ ui::MenuNext NewProject(unsigned char&) {
   project.nBeams = 0;
   project.shownWall = 0;
   project.settings = grid.settings;
+  TheProjectHistory().Record(project, ChangedObject::kNewProject);
   ApplyPlanCursorSteps();
   RegenerateAndRedraw();
   return ui::MenuNext::kShowAgain;

@@ -9,11 +9,13 @@
 #include "model/beam_edits.h"
 #include "model/log_generation.h"
 #include "model/menus/edit_refresh.h"
+#include "model/menus/edit_scope.h"
 #include "model/menus/editable_row.h"
 #include "model/menus/pick_object.h"
 #include "model/menus/typed_value.h"
 #include "model/menus/wall_plane.h"
 #include "model/project.h"
+#include "model/project_history.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/panel_messages.h"
@@ -98,6 +100,7 @@ ui::MenuNext PickPosition(unsigned char& key) {
   beam.fixedCoordinate = beam.direction == kBeamAlongY ? x : y;
   beam.height = z;
   GenerateLogs(TheProject());
+  RecordProjectChange();
   LeaveWallPlane();
   graphics::Redraw();
   return ui::MenuNext::kShowAgain;
@@ -142,6 +145,7 @@ const std::array<ui::MenuRow, 8>& Rows() {
 }  // namespace
 
 void BeamEditor(int b, unsigned char& key) {
+  const EditScope editing;
   if (b < 1 || b > TheProject().nBeams) return;
   EditedNumber() = b;
   static const ui::MenuTitle title{.text = base::ToCp866("Балка;Beam;Belka")};

@@ -9,6 +9,7 @@
 #include "model/beam_edits.h"
 #include "model/menus/beam_editor.h"
 #include "model/menus/edit_refresh.h"
+#include "model/menus/edit_scope.h"
 #include "model/menus/pick_object.h"
 #include "model/menus/wall_plane.h"
 #include "model/project.h"
@@ -76,6 +77,7 @@ void PlaceBeams(int a1, int a2, unsigned char& key) {
 }
 
 ui::MenuNext CreateBeams(unsigned char& key) {
+  const EditScope editing;
   if (BeamsAreFull()) return ui::MenuNext::kShowAgain;
   ui::ShowStatusLine(0, TheTexts().axis1);
   int a1 = PickOf(kPickAxis, key);
@@ -97,6 +99,7 @@ ui::MenuNext CreateBeams(unsigned char& key) {
 // --- change and delete -----------------------------------------------------------
 
 ui::MenuNext ChangeBeam(unsigned char& key) {
+  const EditScope editing;
   ui::ShowStatusLine(0, TheTexts().change);
   const int b = PickOf(kPickBeam, key);
   if (b <= 0) return ui::MenuNext::kShowAgain;
@@ -105,6 +108,7 @@ ui::MenuNext ChangeBeam(unsigned char& key) {
 }
 
 ui::MenuNext DeleteBeams(unsigned char& key) {
+  const EditScope editing;
   for (;;) {
     ui::ShowStatusLine(0, TheTexts().remove);
     const int b = PickOf(kPickBeam, key);

@@ -11,6 +11,7 @@
 #include "model/menus/beam_editor.h"
 #include "model/menus/dowel_editor.h"
 #include "model/menus/edit_refresh.h"
+#include "model/menus/edit_scope.h"
 #include "model/menus/opening_editor.h"
 #include "model/menus/pick_object.h"
 #include "model/menus/typed_value.h"
@@ -69,6 +70,7 @@ ui::MenuNext EditNodeY(unsigned char&) {
 }
 
 void ShowNode(unsigned char& key) {
+  const EditScope editing;
   static const ui::MenuTitle title{.fill = FillNodeTitle};
   static const std::array<ui::MenuRow, 2> rows = {{
       {.key = '1', .text = "X", .action = EditNodeX, .number = NodeX, .decimals = 2},
@@ -101,6 +103,7 @@ ui::MenuNext EditAxis(unsigned char&) {
 }
 
 void ShowAxis(unsigned char& key) {
+  const EditScope editing;
   static const ui::MenuTitle title{.fill = FillAxisTitle};
   static const std::array<ui::MenuRow, 1> rows = {{
       {.key = '1', .action = EditAxis, .fill = FillAxisItem},

@@ -8,6 +8,7 @@
 #include "base/code_pages.h"
 #include "model/dowel_edits.h"
 #include "model/menus/edit_refresh.h"
+#include "model/menus/edit_scope.h"
 #include "model/menus/pick_object.h"
 #include "model/menus/typed_value.h"
 #include "model/project.h"
@@ -108,6 +109,7 @@ const std::array<ui::MenuRow, 6>& Rows() {
 }  // namespace
 
 void DowelEditor(int number, unsigned char& key) {
+  const EditScope editing;
   if (number < 1) return;
   const WallMember member = WallMemberOfNumber(number);
   const DowelRef dowel{member.wall, member.index};

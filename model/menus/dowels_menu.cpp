@@ -8,6 +8,7 @@
 #include "graphics/view_state.h"
 #include "model/dowel_edits.h"
 #include "model/menus/edit_refresh.h"
+#include "model/menus/edit_scope.h"
 #include "model/menus/pick_object.h"
 #include "model/menus/placement_marker.h"
 #include "model/menus/plane_cursor_step.h"
@@ -108,6 +109,7 @@ bool CreateAroundBasePoint(int w, unsigned char& key) {
 }
 
 ui::MenuNext CreateDowels(unsigned char& key) {
+  const EditScope editing;
   ui::ShowStatusLine(0, TheTexts().createWall);
   const int w = PickOf(kPickWall, key);
   if (w <= 0 || WallIsFull(w)) return ui::MenuNext::kShowAgain;
@@ -152,6 +154,7 @@ bool ChangeOneDowel(int w, unsigned char& key) {
 }
 
 ui::MenuNext ChangeDowels(unsigned char& key) {
+  const EditScope editing;
   ui::ShowStatusLine(0, TheTexts().changeWall);
   const int w = PickOf(kPickWall, key);
   if (w <= 0) return ui::MenuNext::kShowAgain;
@@ -166,6 +169,7 @@ ui::MenuNext ChangeDowels(unsigned char& key) {
 // --- delete --------------------------------------------------------------------
 
 ui::MenuNext DeleteDowels(unsigned char& key) {
+  const EditScope editing;
   for (;;) {
     ui::ShowStatusLine(0, TheTexts().remove);
     const int number = PickOf(kPickDowel, key);

@@ -5,16 +5,19 @@
 #include "graphics/view_state.h"
 #include "model/log_generation.h"
 #include "model/project.h"
+#include "model/project_history.h"
 
 namespace model {
 
 void RegenerateAndRedraw() {
   GenerateLogs(TheProject());
+  RecordProjectChange();
   graphics::Redraw();
 }
 
 void RegenerateAndFit() {
   GenerateLogs(TheProject());
+  RecordProjectChange();
   graphics::FitView();
 }
 

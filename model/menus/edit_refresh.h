@@ -1,6 +1,7 @@
-// What every edit of the house ends with: the logs computed anew and the
-// current picture drawn again, so that the drawing and the main menu's log
-// count follow the change at once.
+// What every edit of the house ends with: the logs computed anew, the change
+// recorded as an undo step (after the generation, which sorts each wall's
+// openings by offset) and the current picture drawn again, so that
+// the drawing and the main menu's log count follow the change at once.
 #pragma once
 
 namespace model {

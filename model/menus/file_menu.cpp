@@ -16,6 +16,7 @@
 #include "model/project.h"
 #include "model/project_file_reader.h"
 #include "model/project_file_writer.h"
+#include "model/project_history.h"
 #include "model/project_parameter.h"
 #include "model/startup.h"
 #include "ui/file_chooser.h"
@@ -142,6 +143,7 @@ void SaveProjectCommand() {
 void LoadProjectCommand() {
   ProgramState& state = TheProgramState();
   const std::string previousName = state.projectName;
+  const std::string previousTitle = state.projectTitle;
   std::string name = state.projectName;
   ui::ChooseFile(1, "*.DOM", name);
   state.projectName = name;
@@ -160,6 +162,8 @@ void LoadProjectCommand() {
   // A wall shown alone that the new project lacks would leave an empty picture.
   if (project.shownWall < 0 || project.shownWall > project.nWalls) project.shownWall = 0;
   GenerateLogs(project);
+  TheProjectHistory().Record(project, ChangedObject::kLoadedProject, {previousName, previousTitle},
+                             {state.projectName, state.projectTitle});
   model::ApplyCursorStepsFromSettings();
   graphics::FitView();
 }

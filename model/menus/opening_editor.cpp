@@ -10,6 +10,7 @@
 #include "graphics/redraw.h"
 #include "graphics/view_state.h"
 #include "model/log_generation.h"
+#include "model/menus/edit_scope.h"
 #include "model/menus/opening_types_editor.h"
 #include "model/menus/pick_object.h"
 #include "model/menus/placement_marker.h"
@@ -17,6 +18,7 @@
 #include "model/menus/wall_plane.h"
 #include "model/opening_edits.h"
 #include "model/project.h"
+#include "model/project_history.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
 #include "ui/number_entry.h"
@@ -88,6 +90,7 @@ void Regenerate() {
   Project& project = TheProject();
   if (EditingValid()) e.index = IndexAfterSort(project.walls[e.wall], e.index);
   GenerateLogs(project);
+  RecordProjectChange();
 }
 
 // The same, and the picture drawn again.
@@ -291,6 +294,7 @@ const std::array<ui::MenuRow, 9>& EditorRows() {
 }  // namespace
 
 void OpeningEditor(int number, unsigned char& key) {
+  const EditScope editing;
   if (number < 1) return;
   const WallMember m = WallMemberOfNumber(number);
   if (!IsOpening(TheProject(), m.wall, m.index)) return;

@@ -9,6 +9,7 @@
 #include "base/number_format.h"
 #include "graphics/pens.h"
 #include "model/menus/edit_refresh.h"
+#include "model/menus/edit_scope.h"
 #include "model/menus/typed_value.h"
 #include "model/opening_edits.h"
 #include "model/project.h"
@@ -208,6 +209,7 @@ void ChooseOpeningType(int& type) {
 }
 
 void OpeningTypesEditor(unsigned char& key) {
+  const EditScope editing;
   static const ui::MenuTitle title{.fill = FillEditorTitle};
   static const auto rows = TypeRows(std::make_integer_sequence<int, kOfferedTypes>{});
   key = 0;

@@ -7,6 +7,7 @@
 #include "base/code_pages.h"
 #include "graphics/pens.h"
 #include "model/menus/edit_refresh.h"
+#include "model/menus/edit_scope.h"
 #include "model/menus/opening_editor.h"
 #include "model/menus/opening_placing.h"
 #include "model/menus/opening_types_editor.h"
@@ -39,22 +40,26 @@ bool IsReturnKey(unsigned char key) {
 }
 
 ui::MenuNext Typed(unsigned char&) {
+  const EditScope editing;
   PlaceTypedOpenings();
   return ui::MenuNext::kShowAgain;
 }
 
 template <int Kind>
 ui::MenuNext ByCorners(unsigned char&) {
+  const EditScope editing;
   PlaceCornerOpenings(Kind);
   return ui::MenuNext::kShowAgain;
 }
 
 ui::MenuNext LogSplits(unsigned char&) {
+  const EditScope editing;
   PlaceLogSplits();
   return ui::MenuNext::kShowAgain;
 }
 
 ui::MenuNext Change(unsigned char& key) {
+  const EditScope editing;
   ui::ShowStatusLine(0, TheTexts().change);
   const int number = PickOf(kPickOpening, key);
   if (number <= 0) return ui::MenuNext::kShowAgain;
@@ -64,6 +69,7 @@ ui::MenuNext Change(unsigned char& key) {
 }
 
 ui::MenuNext Delete(unsigned char& key) {
+  const EditScope editing;
   ui::ShowStatusLine(0, TheTexts().remove);
   const int number = PickOf(kPickOpening, key);
   if (number <= 0) return ui::MenuNext::kShowAgain;
@@ -75,6 +81,7 @@ ui::MenuNext Delete(unsigned char& key) {
 }
 
 ui::MenuNext Types(unsigned char& key) {
+  const EditScope editing;
   OpeningTypesEditor(key);
   RegenerateAndRedraw();
   return IsReturnKey(key) ? ui::MenuNext::kShowAgain : ui::MenuNext::kLeave;

@@ -7,6 +7,7 @@
 #include "base/code_pages.h"
 #include "base/number_format.h"
 #include "model/menus/edit_refresh.h"
+#include "model/menus/edit_scope.h"
 #include "model/menus/editable_row.h"
 #include "model/menus/typed_value.h"
 #include "model/project.h"
@@ -286,6 +287,7 @@ const std::array<ui::MenuRow, 8>& EditorRows() {
 }  // namespace
 
 void WallEditor(int wall, unsigned char& key) {
+  const EditScope editing;
   Project& project = TheProject();
   if (wall < 1 || wall > project.nWalls) return;
   Editing& e = TheEditing();

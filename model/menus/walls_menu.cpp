@@ -11,6 +11,7 @@
 #include "model/menus/beams_menu.h"
 #include "model/menus/dowels_menu.h"
 #include "model/menus/edit_refresh.h"
+#include "model/menus/edit_scope.h"
 #include "model/menus/pick_object.h"
 #include "model/menus/typed_value.h"
 #include "model/menus/wall_editor.h"
@@ -86,6 +87,7 @@ bool MakeWallBetween(NodeRef s, NodeRef e) {
 }
 
 ui::MenuNext CreateWalls(unsigned char& key) {
+  const EditScope editing;
   Project& project = TheProject();
   for (;;) {
     if (CheckRoom(project.nWalls, kMaxWalls) != Status::Ok) {
@@ -115,6 +117,7 @@ ui::MenuNext CreateWalls(unsigned char& key) {
 // --- change and delete -----------------------------------------------------
 
 ui::MenuNext ChangeWall(unsigned char& key) {
+  const EditScope editing;
   ui::ShowStatusLine(0, TheTexts().change);
   const int wall = PickOf(kPickWall, key);
   if (wall <= 0) return ui::MenuNext::kShowAgain;
@@ -124,6 +127,7 @@ ui::MenuNext ChangeWall(unsigned char& key) {
 }
 
 ui::MenuNext DeleteWall(unsigned char& key) {
+  const EditScope editing;
   ui::ShowStatusLine(0, TheTexts().remove);
   const int wall = PickOf(kPickWall, key);
   if (wall <= 0) return ui::MenuNext::kShowAgain;

@@ -208,10 +208,11 @@ namespace {
 // twin of a letter, or a command that stops or starts working inside the
 // cursor, shows here.
 TEST(ViewCommandKeys, WhichKeysAreCommandsAndWhichAlsoWorkInTheCursor) {
-  // Ctrl-B, Ctrl-D, Ctrl-E, Tab, Ctrl-K, Ctrl-N, Ctrl-Q, Ctrl-R, Ctrl-V, the
-  // layouts, "%", and B, R, V, Z with their Cyrillic letters (code page 866).
+  // Ctrl-B, Ctrl-D, Ctrl-E, Tab, Ctrl-K, Ctrl-N, Ctrl-Q, Ctrl-R, Ctrl-V,
+  // Ctrl-Y, the layouts, "%", and B, R, V, Z with their Cyrillic letters (code
+  // page 866).
   const std::string cursorKeys =
-      "\x02\x04\x05\t\x0B\x0E\x11\x12\x16!@$%BbRrVvZz\x88\xA8\x8A\xAA\x8C\xAC\x9F\xEF";
+      "\x02\x04\x05\t\x0B\x0E\x11\x12\x16\x19!@$%BbRrVvZz\x88\xA8\x8A\xAA\x8C\xAC\x9F\xEF";
   // Only in menus: E and G with their Cyrillic letters, turn and shift
   // steps, "/", the dialogs and Ctrl-Z.
   const std::string menuOnlyKeys = "EeGg\x93\xE3\x8F\xAF,<.>/;?\x1A";

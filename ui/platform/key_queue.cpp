@@ -13,6 +13,13 @@ void KeyQueue::Push(std::uint8_t key) {
   ++count_;
 }
 
+void KeyQueue::PushFront(std::uint8_t key) {
+  if (count_ == kCapacity) --count_;
+  head_ = (head_ + kCapacity - 1) % kCapacity;
+  bytes_[head_] = key;
+  ++count_;
+}
+
 std::uint8_t KeyQueue::Pop() {
   if (count_ == 0) return 0;
   const std::uint8_t key = bytes_[head_];

@@ -12,6 +12,9 @@ class KeyQueue {
   static constexpr int kCapacity = 1024;
 
   void Push(std::uint8_t key);
+  // Puts `key` in front of the others (read next); a full queue drops its
+  // newest byte to make room.
+  void PushFront(std::uint8_t key);
   // Head byte removed; 0 when empty (callers check Count first).
   std::uint8_t Pop();
   // Head byte left in place; 0 when empty.

@@ -17,6 +17,9 @@ bool TakeWaitingEscape() {
   Input().keyQueue.Pop();
   return true;
 }
+void PutKeysInFront(std::span<const std::uint8_t> keys) {
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) Input().keyQueue.PushFront(*key);
+}
 void Delay(int milliseconds) { Ops().Delay(milliseconds); }
 MouseState MousePos() { return Ops().MousePos(); }
 MouseState MouseScreenPos() { return Ops().MouseScreenPos(); }

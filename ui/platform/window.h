@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "ui/platform/device_ops.h"
 
@@ -17,6 +18,10 @@ std::uint8_t ReadKey();
 // waiting key stays queued for whoever reads keys next. Long computations
 // that the user may abandon ask it.
 bool TakeWaitingEscape();
+// Puts `keys` in front of the key stream, to be read next in their order: a
+// command that must first leave the one running hands itself Escape and its
+// own key again.
+void PutKeysInFront(std::span<const std::uint8_t> keys);
 void Delay(int milliseconds);
 // Pointer position (client pixels) and button state of the last mouse event.
 MouseState MousePos();
