@@ -31,7 +31,7 @@ struct Texts {
   std::string index = base::ToCp866("Проем;Opening;Otw~or");
   std::string kind = base::ToCp866("Тип проема;Opening type;Typ otworu");
   std::string logSplit = base::ToCp866("Разрез бревна;Log section;Dzielenie bala");
-  std::string free = base::ToCp866("Свободный;Free;");
+  std::string free = base::ToCp866("Свободный;Free;Swobodny");
   std::string figured = base::ToCp866("Фигурный;Figure;Kszta~ltowy");
   std::string width = base::ToCp866("Ширина;Width;Szeroko~s~c");
   std::string height = base::ToCp866("Высота;Height;Wysoko~s~c");
@@ -39,7 +39,7 @@ struct Texts {
       base::ToCp866("Изменить положение;Change position;Zmie~n przesuni~ecie");
   std::string along = base::ToCp866("Смещение вдоль;Length displacement;Przesuni~ecie do do~lu");
   std::string up = base::ToCp866("Смещение вверх;Height displacement;Przesuni~ecie do g~ory");
-  std::string step = base::ToCp866("Ступенька в углах;Corner step");
+  std::string step = base::ToCp866("Ступенька в углах;Corner step;Stopie~n w rogach");
   std::string widthEntry = base::ToCp866("Ширина проема ;Opening width ;Szeroko~s~c ");
   std::string heightEntry = base::ToCp866("Высота проема ;Opening height ;Wysoko~s~c ");
   std::string position = base::ToCp866("Положение проема;Opening position;Przesuni~ecie otworu");

@@ -40,7 +40,7 @@ struct Texts {
   std::string secondCorner = base::ToCp866(
       "Положение другого угла проема;Other corner of the opening;"
       "Po~lo~zenie drugiego rogu otworu");
-  std::string cornerStep = base::ToCp866("Ступенька в углах;Corner step");
+  std::string cornerStep = base::ToCp866("Ступенька в углах;Corner step;Stopie~n w rogach");
   std::string splitWall = base::ToCp866(
       "Разрез бревна. Укажите стену;Log split. Show the wall;"
       "Dzielenie bala. Poka~z ~scian~e");

@@ -90,6 +90,30 @@ TEST_F(MenuItems, AlignmentFollowsTheLayout) {
   EXPECT_EQ(Item(3).valueText, std::string(30 - 4 - 4 - 3, ' ') + "  10");
 }
 
+// After a language change the items are filled again from what they were
+// filled with: the new language's text, the number laid out for it, the
+// editable value kept.
+TEST_F(MenuItems, RelabelShowsTheItemsInTheNewLanguage) {
+  ui::SetMenuValueItem(0, base::ToCp866("Деревянный дом. Бревен;Log house. Logs;Dom z bali. Bali"),
+                       92.0f, 4, 0);
+  ui::SetMenuItem(1, base::ToCp866("Стена;Wall;~Sciana"));
+  ui::SetMenuEditItem(2, base::ToCp866("Длина;Length;D~lugo~s~c bala"), 12.5f, 6, 1);
+  base::Language() = base::kRussian;
+  ui::RelabelMenuItems();
+  EXPECT_EQ(base::Cp866ToUtf8(Item(0).text), "Деревянный дом. Бревен");
+  EXPECT_EQ(Item(0).valueText, "   92");
+  EXPECT_EQ(base::Cp866ToUtf8(Item(1).text), "Стена");
+  EXPECT_EQ(Item(1).valueText, "");
+  EXPECT_EQ(base::Cp866ToUtf8(Item(2).text), "Длина");
+  EXPECT_EQ(Item(2).valueText, std::string(25 - 5 - 6 - 3, ' ') + "  12.5");
+  EXPECT_EQ(Item(2).editable, 1);
+  EXPECT_FLOAT_EQ(ui::GetMenuValue(2), 12.5f);
+  base::Language() = base::kPolish;
+  ui::RelabelMenuItems();
+  EXPECT_EQ(Item(2).text, "D~lugo~s~c bala");
+  EXPECT_EQ(Item(2).valueText, std::string(25 - 15 - 6 - 3, ' ') + "  12.5");
+}
+
 TEST_F(MenuItems, EditItemKeepsValueForReading) {
   ui::SetMenuEditItem(5, "Angle", 2.5f, 6, 1);
   EXPECT_EQ(Item(5).editable, 1);
