@@ -53,7 +53,10 @@ std::string MenuValueText(int index, std::string_view itemText, float value, int
     blanks = layout.columnWidth / layout.charWidth - static_cast<int>(itemText.size()) -
              static_cast<int>(number.size()) - 3;
   }
-  std::string text(static_cast<std::size_t>(blanks > 0 ? blanks : 0), ' ');
+  // At least one blank between a long text and its number: the item's box
+  // then draws the whole line a little narrower instead of running them
+  // together.
+  std::string text(static_cast<std::size_t>(blanks > 1 ? blanks : 1), ' ');
   text += number;
   if (text.size() > static_cast<std::size_t>(kMenuTextLength)) {
     text.resize(static_cast<std::size_t>(kMenuTextLength));

@@ -70,15 +70,18 @@ TEST_F(MenuItems, ValueIsRoundedAndRightAlignedInTheBox) {
     const int blanks = 25 - static_cast<int>(std::string(c.text).size()) -
                        static_cast<int>(std::string(c.number).size()) - 3;
     EXPECT_EQ(value,
-              std::string(static_cast<std::size_t>(blanks > 0 ? blanks : 0), ' ') + c.number);
+              std::string(static_cast<std::size_t>(blanks > 1 ? blanks : 1), ' ') + c.number);
   }
 }
 
-TEST_F(MenuItems, TitleGetsOneBlankAndLongTextsNone) {
+TEST_F(MenuItems, TitleAndLongTextsKeepOneBlankBeforeTheNumber) {
   ui::SetMenuValueItem(0, "Scale", 100.0f, 5, 0);
   EXPECT_EQ(Item(0).valueText, std::string(" ") + "  100");
   ui::SetMenuValueItem(1, std::string(24, 'a'), 7.0f, 3, 0);
-  EXPECT_EQ(Item(1).valueText, "  7");  // 25 - 24 - 3 - 3 < 0 blanks
+  EXPECT_EQ(Item(1).valueText, "   7");  // 25 - 24 - 3 - 3 < 1 blank
+  // A text as long as the box and a number that fills its width.
+  ui::SetMenuValueItem(7, "Longest use of a blank", 600.0f, 4, 1);
+  EXPECT_EQ(Item(7).valueText, " 600.0");
   ui::SetMenuValueItem(1, "Text", 7.0f, 0, 0);
   EXPECT_EQ(Item(1).valueText, "");  // width 0: no value shown
 }
