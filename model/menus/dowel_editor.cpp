@@ -7,6 +7,7 @@
 
 #include "base/code_pages.h"
 #include "model/dowel_edits.h"
+#include "model/menus/design_warnings.h"
 #include "model/menus/edit_refresh.h"
 #include "model/menus/pick_object.h"
 #include "model/project.h"
@@ -63,6 +64,7 @@ template <float Dowel::*Field, int Item>
 ui::MenuNext StoreValue(unsigned char&) {
   EditedDowel().*Field = ui::GetMenuValue(Item);
   RegenerateAndRedraw();
+  ShowDesignWarnings(DowelWarningLines(Edited().wall, Edited().index));
   return ui::MenuNext::kShowAgain;
 }
 

@@ -10,6 +10,7 @@
 #include "graphics/redraw.h"
 #include "graphics/view_state.h"
 #include "model/log_generation.h"
+#include "model/menus/design_warnings.h"
 #include "model/menus/opening_types_editor.h"
 #include "model/menus/pick_object.h"
 #include "model/menus/placement_marker.h"
@@ -89,10 +90,13 @@ void Regenerate() {
   GenerateLogs(project);
 }
 
-// The same, and the picture drawn again.
+// The same, the picture drawn again, and the design checks of the changed
+// opening shown.
 void Refresh() {
   Regenerate();
   graphics::Redraw();
+  if (EditingValid())
+    ShowDesignWarnings(OpeningWarningLines(TheEditing().wall, TheEditing().index));
 }
 
 std::string KindText() {
@@ -241,6 +245,8 @@ ui::MenuNext Replace(unsigned char&) {
   // Back from the wall's plane, the house is fitted to the window again.
   Regenerate();
   graphics::FitView();
+  if (EditingValid())
+    ShowDesignWarnings(OpeningWarningLines(TheEditing().wall, TheEditing().index));
   return ui::MenuNext::kShowAgain;
 }
 
