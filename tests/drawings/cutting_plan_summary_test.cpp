@@ -27,18 +27,19 @@ TEST(CuttingPlanSummary, FiguresWithTheirUnitsInEachLanguage) {
     const char* first;
     const char* second;
   };
-  // 54 x 600 = 32400 cm: 0.4 x 0.2 x 0.2 ... 12.960 m3 squared, 10.179 round;
-  // 400 cm of waste: 0.160 and 0.126 m3.
+  // 54 x 600 = 32400 cm of 20 x 20: 12.960 m3 squared and 0.785 of that
+  // round (the program's quarter of pi), 10.174; 400 cm of waste: 0.160 and
+  // 0.126 m3.
   const Case cases[] = {
-      {base::kRussian, 0, "Заготовки  54x600=32400 см, Брус 12.960 куб.м, Круг 10.179 куб.м",
+      {base::kRussian, 0, "Заготовки  54x600=32400 см, Брус 12.960 куб.м, Круг 10.174 куб.м",
        "Отходы              400 см, Брус  0.160 куб.м, Круг  0.126 куб.м"},
-      {base::kRussian, 2, "Заготовки  54x600=32400 см, Брус 12.960 куб.м, Круг 10.179 куб.м",
+      {base::kRussian, 2, "Заготовки  54x600=32400 см, Брус 12.960 куб.м, Круг 10.174 куб.м",
        "Длинных бревен   2"},
-      {base::kEnglish, 0, "Blanks  54x600=32400 cm, Squared 12.960 m3, Round 10.179 m3",
+      {base::kEnglish, 0, "Blanks  54x600=32400 cm, Squared 12.960 m3, Round 10.174 m3",
        "Waste              400 cm, Squared  0.160 m3, Round  0.126 m3"},
-      {base::kPolish, 0, "Bale surowe  54x600=32400 cm, Kantowe 12.960 m3, Okrągłe 10.179 m3",
+      {base::kPolish, 0, "Bale surowe  54x600=32400 cm, Kantowe 12.960 m3, Okrągłe 10.174 m3",
        "Odpady              400 cm, Kantowe  0.160 m3, Okrągłe  0.126 m3"},
-      {base::kPolish, 2, "Bale surowe  54x600=32400 cm, Kantowe 12.960 m3, Okrągłe 10.179 m3",
+      {base::kPolish, 2, "Bale surowe  54x600=32400 cm, Kantowe 12.960 m3, Okrągłe 10.174 m3",
        "Długich bali   2"},
   };
   for (const Case& c : cases) {
