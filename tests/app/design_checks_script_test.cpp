@@ -94,10 +94,10 @@ TEST(DesignChecksScript, WarningsOnThePanelAndNoRefusal) {
 
   t::TempDirectory dowelDir;
   run = t::RunHeadless(dowelDir, english +
-                                "251WG27{Enter}100{Enter}0{Enter}{Enter}"
-                                "G27{Enter}100{Enter}100{Enter}G27{Enter}100{Enter}300{Enter}"
-                                "{Shot dowel.png}x{Esc}{Esc}{Esc}{Esc}" +
-                                save);
+                                     "251WG27{Enter}100{Enter}0{Enter}{Enter}"
+                                     "G27{Enter}100{Enter}100{Enter}G27{Enter}100{Enter}300{Enter}"
+                                     "{Shot dowel.png}x{Esc}{Esc}{Esc}{Esc}" +
+                                     save);
   ASSERT_EQ(run.status, 0) << run.err;
   project = Saved(dowelDir, "OUT.DOM");
   // The default house's two dowels and the new one, kept as placed.

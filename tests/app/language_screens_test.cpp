@@ -2,10 +2,10 @@
 // English and Polish through the same screens (main menu, information menu,
 // description, guide, a cursor prompt with its position box, the cursor-step
 // menu, the output submenu and the print dialog, and the exit question; the
-// file chooser's header names the temporary directory, so it is left out). Each screen matches its reviewed reference in each
-// language; the English and Polish screens differ from the Russian one. The
-// language is switched through the axes menu, whose main menu is filled
-// anew; Ctrl-K must show the same main menu at once.
+// file chooser's header names the temporary directory, so it is left out). Each screen matches its
+// reviewed reference in each language; the English and Polish screens differ from the Russian one.
+// The language is switched through the axes menu, whose main menu is filled anew; Ctrl-K must show
+// the same main menu at once.
 #include <gtest/gtest.h>
 
 #include <string>

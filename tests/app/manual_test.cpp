@@ -171,10 +171,10 @@ TEST(Manual, EachLanguagesWorkedExampleBuildsTheHouseAndWritesItsLogTableAsDxf) 
     const std::string in = "cd '" + dir.path() + "' && ";
     const std::string keys = std::string(KELMIRA_TEST_DATA) + "/app/fixtures/manual_example_" +
                              example.language + ".keys";
-    ASSERT_EQ(std::system((in + KELMIRA_BINARY + " --headless=1024x768 --keys '" + keys +
-                           "' 2>/dev/null")
-                              .c_str()),
-              0);
+    ASSERT_EQ(
+        std::system((in + KELMIRA_BINARY + " --headless=1024x768 --keys '" + keys + "' 2>/dev/null")
+                        .c_str()),
+        0);
     const std::string name = example.name;
     // The title line of the project file: none asked in English.
     const std::string project = ReadAll(fs::path(dir.path()) / (name + ".DOM"));
@@ -185,7 +185,8 @@ TEST(Manual, EachLanguagesWorkedExampleBuildsTheHouseAndWritesItsLogTableAsDxf) 
     ASSERT_EQ(logs["walls"].size(), 4u);
     EXPECT_GT(logs["nLogs"].get<int>(), 40);
     int openings = 0;
-    for (const auto& wall : logs["walls"]) openings += static_cast<int>(wall["openingOffsets"].size());
+    for (const auto& wall : logs["walls"])
+      openings += static_cast<int>(wall["openingOffsets"].size());
     EXPECT_EQ(openings, 1);
     const std::string layers = CommandOutput(
         "/usr/bin/python3 -c \"import ezdxf, sys; m = ezdxf.readfile(sys.argv[1]).modelspace(); "

@@ -49,8 +49,8 @@ TEST(CuttingPlanSummary, FiguresWithTheirUnitsInEachLanguage) {
     // The Polish letters are in the program's "~" escapes.
     auto shown = [](const std::string& cp866) {
       std::string utf8 = base::Cp866ToUtf8(cp866);
-      for (const auto& [escape, letter] : {std::pair<std::string, std::string>{"~a", "ą"},
-                                           {"~l", "ł"}}) {
+      for (const auto& [escape, letter] :
+           {std::pair<std::string, std::string>{"~a", "ą"}, {"~l", "ł"}}) {
         for (std::size_t at; (at = utf8.find(escape)) != std::string::npos;) {
           utf8.replace(at, escape.size(), letter);
         }

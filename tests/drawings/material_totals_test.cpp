@@ -72,10 +72,10 @@ TEST_F(MaterialTotals, LinesInEachLanguage) {
       // Every figure stands apart from its label and carries its unit.
       {base::kPolish, false, "Razem w ~scianie А:", "Bali   3 szt.   18.00 mb.   0.720 m3"},
       {base::kPolish, true, "Wszystkich belek:", "Bali   3 szt.   18.00 mb.   0.720 m3"},
-      {base::kEnglish, false, "Total for wall А:",
-       "Logs   3 pcs   18.00 m    Squared  0.720 m3    Round  0.565 m3"},
-      {base::kEnglish, true, "Total for beams:",
-       "Logs   3 pcs   18.00 m    Squared  0.720 m3    Round  0.565 m3"},
+      {base::kEnglish, false,
+       "Total for wall А:", "Logs   3 pcs   18.00 m    Squared  0.720 m3    Round  0.565 m3"},
+      {base::kEnglish, true,
+       "Total for beams:", "Logs   3 pcs   18.00 m    Squared  0.720 m3    Round  0.565 m3"},
   };
   for (const Case& c : cases) {
     base::Language() = c.language;
