@@ -82,7 +82,10 @@ bool DowelOutsideCourses(const Project& project, int w, int k) {
   const WallHeights heights = WallCourseHeights(project, w);
   const float low = std::min(dowel.bottomHeight, dowel.topHeight);
   const float high = std::max(dowel.bottomHeight, dowel.topHeight);
-  return low < heights.bottom - kTolerance || high > heights.top + kTolerance;
+  // A dowel may go on into what lies on the wall or under it (the default
+  // house's reach 3 cm above the last course): half a course is allowed.
+  const float reach = project.walls[w].courseHeight / 2.0f + kTolerance;
+  return low < heights.bottom - reach || high > heights.top + reach;
 }
 
 }  // namespace model

@@ -26,8 +26,9 @@ WallHeights WallCourseHeights(const Project& project, int w);
 // checked only against the wall's ends.
 int OpeningWarnings(const Project& project, int w, int k);
 
-// True when dowel k of wall w reaches below the wall's first course or above
-// its last.
+// True when dowel k of wall w reaches more than half a course below the
+// wall's first course or above its last (a dowel may go on into a plate or
+// a beam on the wall, not through the air).
 bool DowelOutsideCourses(const Project& project, int w, int k);
 
 }  // namespace model

@@ -1,6 +1,7 @@
 // Design checks of openings and dowels on the default project: its own
 // openings and dowels pass; an opening above the last course, over another
-// opening or past the wall's ends and a dowel outside the courses are found,
+// opening or past the wall's ends and a dowel reaching more than half a
+// course beyond the courses are found,
 // each alone, and a log split is held only to the wall's ends.
 #include "model/design_checks.h"
 
@@ -47,14 +48,14 @@ TEST(DesignChecks, WallCourseHeightsFollowTheFamilyAndTheHalfLogs) {
   model::WallHeights h = model::WallCourseHeights(*project, 1);
   EXPECT_FLOAT_EQ(h.bottom, -7.0f);
   EXPECT_FLOAT_EQ(h.top, 217.0f);
-  // Wall 2 (Y=Const) lies half a course higher.
-  h = model::WallCourseHeights(*project, 2);
+  // Wall 4 (along X) lies half a course higher.
+  h = model::WallCourseHeights(*project, 4);
   EXPECT_FLOAT_EQ(h.bottom, 0.0f);
   EXPECT_FLOAT_EQ(h.top, 224.0f);
   project->settings.halfBottomLog = 1;
   project->settings.halfTopLog = 1;
   EXPECT_FLOAT_EQ(model::WallCourseHeights(*project, 1).bottom, 0.0f);
-  EXPECT_FLOAT_EQ(model::WallCourseHeights(*project, 2).top, 217.0f);
+  EXPECT_FLOAT_EQ(model::WallCourseHeights(*project, 4).top, 217.0f);
 }
 
 struct OpeningCase {
@@ -104,8 +105,10 @@ TEST(DesignChecks, DowelsOutsideTheCourses) {
   } cases[] = {
       {{50.0f, -7.0f, 217.0f}, false},  // the whole wall
       {{50.0f, 217.0f, -7.0f}, false},  // given top first
-      {{50.0f, 87.0f, 300.0f}, true},   // above the last course
-      {{50.0f, -20.0f, 87.0f}, true},   // below the first
+      {{50.0f, 87.0f, 224.0f}, false},  // into what lies on the wall, up to half a course
+      {{50.0f, 87.0f, 224.5f}, true},   // further
+      {{50.0f, 87.0f, 300.0f}, true},   // far above the last course
+      {{50.0f, -14.5f, 87.0f}, true},   // below the first
   };
   for (const auto& c : cases) {
     auto project = DefaultHouse();
