@@ -158,7 +158,7 @@ TEST_F(HelpDialogs, BackgroundDialogLineShowsTheCurrentChoice) {
   // The dialog's line 0 is drawn as it is; read it back through a blank's
   // redraw, when the lines are on the panel.
   graphics::WID_RIS = [] {
-    line = base::Cp866ToUtf8(ui::TheMenuState().panelLines[1]);
+    line = base::Cp866ToUtf8(ui::SelectLanguageField(ui::TheMenuState().panelLines[1], 0));
     TestPicture();
   };
   Keys(" x");
