@@ -145,11 +145,14 @@ TEST_F(FileMenuTest, UncreatableFileIsReportedBeforeTheTitleIsAsked) {
     int language;
     const char* heading;
     const char* detail;
+    const char* title;  // the file menu's, in that language
   } cases[] = {
-      {base::kRussian, "Файл не записан:", "NODIR/X.DOM: Нет такого файла или каталога"},
-      {base::kEnglish, "The file was not written:", "NODIR/X.DOM: No such file or directory"},
-      {base::kPolish,
-       "Plik nie zosta~l zapisany:", "NODIR/X.DOM: Nie ma takiego pliku ani katalogu"},
+      {base::kRussian, "Файл не записан:", "NODIR/X.DOM: Нет такого файла или каталога",
+       " Деревянный дом"},
+      {base::kEnglish, "The file was not written:", "NODIR/X.DOM: No such file or directory",
+       " Log house"},
+      {base::kPolish, "Plik nie zosta~l zapisany:",
+       "NODIR/X.DOM: Nie ma takiego pliku ani katalogu", t::kFileTitle},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
@@ -161,7 +164,7 @@ TEST_F(FileMenuTest, UncreatableFileIsReportedBeforeTheTitleIsAsked) {
     EXPECT_EQ(PanelLine(0), c.heading);
     EXPECT_EQ(PanelLine(1), c.detail);
     EXPECT_EQ(State().projectTitle, "Tytul");
-    EXPECT_EQ(shownMenus, (Titles{t::kFileTitle, t::kFileTitle}));
+    EXPECT_EQ(shownMenus, (Titles{c.title, c.title}));
   }
   // A directory standing where the file would go cannot be replaced either.
   base::Language() = base::kEnglish;
