@@ -4,6 +4,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "drawings/model3d/model_file.h"
+
 namespace app {
 
 namespace {
@@ -58,6 +60,11 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
       if (!needValue(o.keysText)) return fail("--keys-text needs a key script");
     } else if (arg == "--export-logs") {
       if (!needValue(o.exportLogs)) return fail("--export-logs needs a file name");
+    } else if (arg == "--export-model") {
+      if (!needValue(o.exportModel)) return fail("--export-model needs a file name");
+      if (drawings::ModelFormatOf(*o.exportModel) == drawings::ModelFormat::kUnknown) {
+        return fail("--export-model writes .glb or .ifc files, not " + *o.exportModel);
+      }
     } else if (arg == "--write-project") {
       if (!needValue(o.writeProject)) return fail("--write-project needs a file name");
     } else {
@@ -80,6 +87,9 @@ std::string UsageText() {
          "  --export-logs FILE    compute the logs, write them as JSON to FILE and exit;\n"
          "                        with --keys or --keys-text: run the script, and write\n"
          "                        the logs as they then stand when the program ends\n"
+         "  --export-model FILE   write the house as a 3D model to FILE and exit: glTF\n"
+         "                        binary for a name ending in .glb, IFC4 for .ifc; with\n"
+         "                        --keys or --keys-text: the model as the script leaves it\n"
          "  --write-project FILE  write the start-up project as a version 4 file and exit\n"
          "  --single-thread       draw pictures on one thread, without the second drawing\n"
          "                        thread (also when KELMIRA_SINGLE_THREAD is set to a\n"

@@ -19,6 +19,7 @@ struct CommandLine {
   std::optional<std::string> keysText;          // --keys-text TEXT
   std::optional<std::string> exportLogs;        // --export-logs FILE
   std::optional<std::string> writeProject;      // --write-project FILE
+  std::optional<std::string> exportModel;       // --export-model FILE (.glb or .ifc)
   std::optional<std::string> projectParameter;  // first argument not starting with "--"
 };
 

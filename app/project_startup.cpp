@@ -34,6 +34,7 @@ BatchTargets ResolveBatchTargets(const CommandLine& options) {
   BatchTargets targets;
   if (options.writeProject) targets.writeProject = AbsolutePath(*options.writeProject);
   if (options.exportLogs) targets.exportLogs = AbsolutePath(*options.exportLogs);
+  if (options.exportModel) targets.exportModel = AbsolutePath(*options.exportModel);
   return targets;
 }
 

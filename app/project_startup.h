@@ -16,6 +16,7 @@ namespace app {
 struct BatchTargets {
   std::optional<std::string> writeProject;
   std::optional<std::string> exportLogs;
+  std::optional<std::string> exportModel;
 };
 BatchTargets ResolveBatchTargets(const CommandLine& options);
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -155,6 +156,58 @@ bool ReadWholeFile(const std::string& path, std::string& content, std::string& e
     }
   }
   return !failed;
+}
+
+bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& content,
+                     std::string& error) {
+  // Without O_NONBLOCK the open of a FIFO waits for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = ErrnoText();
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    error = ErrnoText();
+    ::close(fd);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = S_ISDIR(st.st_mode)
+                ? IsDirectoryText()
+                : base::MessageText::Say("Это не обычный файл", "Not a regular file",
+                                         "To nie jest zwyk~ly plik")
+                      .Trilingual();
+    ::close(fd);
+    return false;
+  }
+  const auto tooLarge = [&] {
+    error = (base::MessageText::Say("Файл длиннее ", "The file is longer than ",
+                                    "Plik jest d~lu~zszy ni~z ") +
+             base::MessageText::Number(static_cast<long>(maxBytes)) +
+             base::MessageText::Say(" байт", " bytes", " bajt~ow"))
+                .Trilingual();
+    ::close(fd);
+    return false;
+  };
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return tooLarge();
+  content.clear();
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = ErrnoText();
+      ::close(fd);
+      return false;
+    }
+    // A file that grows while it is read is held to the same limit.
+    if (content.size() + static_cast<std::size_t>(n) > maxBytes) return tooLarge();
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return true;
 }
 
 namespace {

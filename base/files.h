@@ -3,6 +3,7 @@
 // file so that a failure never leaves a half-written file under its name.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -63,6 +64,12 @@ class ReplacingFile {
 
 // Reads the whole file. On failure `error` says why.
 bool ReadWholeFile(const std::string& path, std::string& content, std::string& error);
+
+// Reads the whole file when it is a regular file of at most `maxBytes` bytes:
+// a device, a FIFO or a directory (also behind a link) is refused without
+// reading or waiting, and so is a longer file. On failure `error` says why.
+bool ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& content,
+                     std::string& error);
 
 // Whether WriteFileAtomically could create its file for `path` now: the
 // temporary file is created beside it and removed again, nothing else changes.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/code_pages.h"
+#include "drawings/model3d/model_export_command.h"
 #include "drawings/print_items.h"
 #include "drawings/writers/dxf_writer.h"
 #include "drawings/writers/output_file.h"
@@ -93,6 +94,16 @@ ui::MenuNext FileOutput(unsigned char& key) {
   return ui::MenuNext::kShowAgain;
 }
 
+ui::MenuNext GltfOutput(unsigned char&) {
+  ExportModelCommand(ModelFormat::kGltfBinary);
+  return ui::MenuNext::kShowAgain;
+}
+
+ui::MenuNext IfcOutput(unsigned char&) {
+  ExportModelCommand(ModelFormat::kIfc);
+  return ui::MenuNext::kShowAgain;
+}
+
 ui::MenuNext Print(unsigned char& key) {
   ExportPrintCommand(key);
   if (key == ui::kEnter || key == ui::kEscape || key == '[' || key == ']') {
@@ -101,8 +112,8 @@ ui::MenuNext Print(unsigned char& key) {
   return ui::MenuNext::kLeave;
 }
 
-const std::array<ui::MenuRow, 7>& Rows() {
-  static const std::array<ui::MenuRow, 7> rows = {{
+const std::array<ui::MenuRow, 9>& Rows() {
+  static const std::array<ui::MenuRow, 9> rows = {{
       {.key = '1',
        .hotKey = kCtrlP,
        .text = base::ToCp866("Вывод на принтер;Print;Zapisz do druku"),
@@ -125,6 +136,12 @@ const std::array<ui::MenuRow, 7>& Rows() {
       {.key = '7',
        .text = base::ToCp866("Вывод в файл .PLT;To file .PLT;Do pliku .PLT"),
        .action = FileOutput},
+      {.key = '8',
+       .text = base::ToCp866("3D-модель .glb (glTF);3D model .glb (glTF);Model 3D .glb (glTF)"),
+       .action = GltfOutput},
+      {.key = '9',
+       .text = base::ToCp866("3D-модель .ifc (IFC4);3D model .ifc (IFC4);Model 3D .ifc (IFC4)"),
+       .action = IfcOutput},
   }};
   return rows;
 }

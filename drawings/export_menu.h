@@ -5,7 +5,7 @@
 
 namespace drawings {
 
-// The menu loop. Items 2 … 7 write a file and show the menu again; the print
+// The menu loop. Items 2 … 9 write a file and show the menu again; the print
 // item (also Ctrl-P) shows it again when printing hands back Enter, Escape,
 // "[" or "]". Any other key leaves the menu and is returned in `key`.
 void ExportMenu(unsigned char& key);

@@ -56,6 +56,10 @@ struct DrawingSettings {
   int rampStride = 64;
   int rampOffset = 26;
 
+  // Set when an Escape stopped the picture going to a file or printer: its
+  // writer then discards what was written (see KeyWaiting).
+  bool outputAbandoned = false;
+
   // Extents accumulated in measuring mode, in view coordinates.
   ViewRect extents{0.0f, 0.0f, 420.0f, 300.0f};
   bool extentsFirstPoint = true;

@@ -6,11 +6,13 @@
 
 namespace graphics {
 
-// Only a picture going to the screen gives way to a key: a file, a printer or
-// the extents measured for them must receive the whole picture, and the key
-// stays queued for the menu after them.
 bool KeyWaiting() {
-  return TheDrawingSettings().OutputMode == kOutputScreen && platform::KeyPressed();
+  DrawingSettings& s = TheDrawingSettings();
+  if (s.OutputMode == kOutputScreen) return platform::KeyPressed();
+  // The extents of a picture must be whole, or the file's frame is wrong.
+  if (s.OutputMode == kOutputMeasure) return false;
+  if (!s.outputAbandoned && platform::TakeWaitingEscape()) s.outputAbandoned = true;
+  return s.outputAbandoned;
 }
 int WaitKey() { return platform::ReadKey(); }
 void Pause(int milliseconds) { platform::Delay(milliseconds); }

@@ -4,8 +4,12 @@
 
 namespace graphics {
 
-// True when a key waits and the picture goes to the screen (while a picture is
-// measured or written, long drawings do not stop); never waits itself.
+// True when a long drawing should stop; never waits itself. On the screen any
+// waiting key stops it. While the picture goes to a file, printer or plotter
+// only an Escape does: it is taken from the stream and marks the output
+// abandoned (DrawingSettings::outputAbandoned), so that every later check of
+// that output stops too; other keys stay queued for the menu after it. While
+// extents are measured nothing stops.
 bool KeyWaiting();
 // Waits for one key and takes it from the stream.
 int WaitKey();

@@ -8,6 +8,7 @@
 #include "graphics/corner_marks.h"
 #include "graphics/device_output.h"
 #include "graphics/pens.h"
+#include "graphics/platform_keys.h"
 #include "graphics/print_layout.h"
 #include "graphics/printer_output.h"
 #include "graphics/printer_state.h"
@@ -33,16 +34,29 @@ void ReportRefusedJob(int column, int row, const std::string& reason) {
   ui::ShowFailureAndWait(heading, base::MessageText::Verbatim(base::ToCp866(detail)).Trilingual());
 }
 
+// "N sheets: print them? (Y/N)" in the three languages.
+bool ConfirmManySheets(int total) {
+  const base::MessageText count = base::MessageText::Number(total);
+  const std::string question =
+      (count + base::MessageText::Say(" листов: печатать их? (Y/N)", " sheets: print them? (Y/N)",
+                                      " stron: drukowa~c je? (Y/N)"))
+          .Trilingual();
+  return ui::AskYesNo(0, question);
+}
+
 }  // namespace
 
 void PrintEverySheet(bool cornerMarks) {
   DrawingSettings& settings = TheDrawingSettings();
   PrinterState& s = ThePrinterState();
+  // Every sheet is a job of its own: a mistyped scale must not send thousands.
+  if (s.total > kSheetsPrintedWithoutAsking && !ConfirmManySheets(s.total)) return;
   DevicePlot = PrinterPlot;
   settings.OutputMode = kOutputDevice;
   std::string error;
   int failedColumn = 0;
   int failedRow = 0;
+  settings.outputAbandoned = false;
   for (int sheet = 1; sheet <= s.total; ++sheet) {
     const int column = s.column;
     const int row = s.row;
@@ -54,7 +68,10 @@ void PrintEverySheet(bool cornerMarks) {
       failedRow = row;
       break;
     }
+    // An Escape during a sheet ends the printing after it.
+    if (settings.outputAbandoned || KeyWaiting()) break;
   }
+  settings.outputAbandoned = false;
   DevicePlot = KernelDevicePlot;
   settings.OutputMode = kOutputScreen;
   if (failedColumn != 0) ReportRefusedJob(failedColumn, failedRow, error);

@@ -2,6 +2,7 @@
 #include "graphics/sheet_frames.h"
 
 #include "graphics/pens.h"
+#include "graphics/platform_keys.h"
 #include "graphics/printer_state.h"
 #include "graphics/view_state.h"
 #include "ui/platform/raster_device.h"
@@ -42,9 +43,10 @@ ViewRect SheetFrame(int i, int j) {
           w.x1 - sx + static_cast<float>(i) * pw, w.y2 + sy - static_cast<float>(j - 1) * ph};
 }
 
-void ShowSheetFrames() {
+int ShowSheetFrames() {
   const PrinterState& s = ThePrinterState();
   SetDrawColor(kFrameColour);
+  int drawn = 0;
   // A scale of 0 would make every frame endless.
   if (s.scale > 0.0f) {
     for (int i = 1; i <= s.sheetsX; ++i) {
@@ -58,10 +60,18 @@ void ShowSheetFrames() {
         LineTo(r.x2, r.y2);
         LineTo(r.x1, r.y2);
         platform::SetDrawThrough(0);
+        ++drawn;
+        // A mistyped scale gives millions of frames: a key stops them, as it
+        // stops a long drawing.
+        if (KeyWaiting()) {
+          SetDrawColor(kColourAfterFrames);
+          return drawn;
+        }
       }
     }
   }
   SetDrawColor(kColourAfterFrames);
+  return drawn;
 }
 
 }  // namespace graphics

@@ -12,7 +12,8 @@ namespace graphics {
 ViewRect SheetFrame(int i, int j);
 
 // Every sheet's rectangle as a closed outline in colour 2, drawn through to
-// the screen at view depth 0; colour 15 afterwards.
-void ShowSheetFrames();
+// the screen at view depth 0; colour 15 afterwards. A key waiting after a
+// frame stops the drawing. Returns the number of frames drawn.
+int ShowSheetFrames();
 
 }  // namespace graphics

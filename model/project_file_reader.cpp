@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/message_text.h"
 #include "model/project_file_format.h"
+#include "model/value_ranges.h"
 
 namespace model {
 
@@ -257,10 +258,10 @@ class ProjectReader {
                       Number(version_) + Say("", " file", ""));
         }
       }
-      if (!(Int(r, wall.firstCourse,
-                field("первый венец", "the wall's first course", "pierwszy wieniec")) &&
-            Int(r, wall.lastCourse,
-                field("последний венец", "the wall's last course", "ostatni wieniec")) &&
+      if (!(Course(r, wall.firstCourse,
+                   field("первый венец", "the wall's first course", "pierwszy wieniec")) &&
+            Course(r, wall.lastCourse,
+                   field("последний венец", "the wall's last course", "ostatni wieniec")) &&
             Real(r, wall.sectionWidth,
                  field("ширина сечения", "the wall's section width", "grubo~s~c przekroju")) &&
             Real(r, wall.courseHeight,
@@ -292,10 +293,10 @@ class ProjectReader {
         return at + Say(": ", ": ", ": ") + Say(russian, english, polish);
       };
       if (!(Line(r, at) && Int(r, index, field("номер", "the tier number", "numer")) &&
-            Int(r, tier.lowerCourse,
-                field("нижний венец", "the tier's lower course", "dolny wieniec")) &&
-            Int(r, tier.upperCourse,
-                field("верхний венец", "the tier's upper course", "g~orny wieniec")) &&
+            Course(r, tier.lowerCourse,
+                   field("нижний венец", "the tier's lower course", "dolny wieniec")) &&
+            Course(r, tier.upperCourse,
+                   field("верхний венец", "the tier's upper course", "g~orny wieniec")) &&
             Real(r, tier.startProjection,
                  field("выпуск начала", "the start projection", "wyst~ep pocz~atku")) &&
             Real(r, tier.startGableStep,
@@ -509,9 +510,28 @@ class ProjectReader {
                            ": oczekiwano liczby ca~lkowitej"));
   }
 
+  // Every real number of the file is a length, position, size or height.
   bool Real(LineReader& r, float& value, const MessageText& what) {
-    if (r.Real(value)) return true;
-    return Fail(what + Say(": ожидается число", ": number expected", ": oczekiwano liczby"));
+    float read = 0.0f;
+    if (!r.Real(read)) {
+      return Fail(what + Say(": ожидается число", ": number expected", ": oczekiwano liczby"));
+    }
+    if (!InRange(read, kLengthRange)) return OutOfRange(what, kLengthRange);
+    value = read;
+    return true;
+  }
+
+  bool Course(LineReader& r, int& value, const MessageText& what) {
+    int read = 0;
+    if (!Int(r, read, what)) return false;
+    if (!InRange(read, kCourseRange)) return OutOfRange(what, kCourseRange);
+    value = read;
+    return true;
+  }
+
+  bool OutOfRange(const MessageText& what, ValueRange range) {
+    return Fail(what + Say(" вне ", " outside ", " poza ") + Number(range.low) + Verbatim(" .. ") +
+                Number(range.high));
   }
 
   bool CountLine(int& count, int capacity, const MessageText& what) {
@@ -571,7 +591,7 @@ ProjectReadResult LoadProjectFile(const std::string& path, Project& project, std
   std::string error;
   // Without a file of that name in any case the read of the name itself
   // fails and says why.
-  if (!base::ReadWholeFile(found.value_or(path), text, error)) {
+  if (!base::ReadRegularFile(found.value_or(path), kMaxProjectFileBytes, text, error)) {
     result.status = Status::FileError;
     result.reason = error;
     message =

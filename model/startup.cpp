@@ -3,6 +3,7 @@
 
 #include "base/axis_letters.h"
 #include "base/code_pages.h"
+#include "base/files.h"
 #include "base/language.h"
 #include "model/default_project.h"
 #include "model/log_generation.h"
@@ -26,6 +27,9 @@ void Run(const std::function<void()>& step) {
 // Reads one start project file into the program's project; a missing optional
 // file is no error.
 void LoadInto(const std::string& fileName, bool optional, StartupResult& result) {
+  // Only an absent file is passed over in silence: one that is there but
+  // cannot be read (a device, a FIFO, too long) is reported.
+  if (optional && !base::FindFileIgnoringCase(fileName)) return;
   ProgramState& state = TheProgramState();
   std::string message;
   const ProjectReadResult read =
@@ -34,7 +38,6 @@ void LoadInto(const std::string& fileName, bool optional, StartupResult& result)
     GenerateLogs(TheProject());
     return;
   }
-  if (optional && read.status == Status::FileError) return;
   result.projectRefused = true;
   result.messages.push_back(message);
 }

@@ -13,6 +13,7 @@ packages=(
   xvfb xdotool x11-utils x11-xkb-utils xfonts-base imagemagick
   xdg-utils  # xdg-open shows the user manual
   chromium  # the manual's test renders it in a real browser
+  util-linux mount  # unshare and mount: the failing-file tests write into tmpfs mounts of their own
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -25,3 +26,5 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+# three.js for the viewer page, and the model file checkers of the tests.
+"$(dirname "$0")/install-npm.sh"

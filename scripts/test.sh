@@ -9,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+# The model file tests check their files with the npm packages of the lock file.
+scripts/install-npm.sh
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 scripts/build.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMIRA_WERROR=ON
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DKELMIRA_SANITIZE=ON -DKELMIRA_BENCH=OFF -DKELMIRA_WERROR=ON

@@ -131,7 +131,7 @@ void EditValue(std::string_view question, float& value, int& status) {
 void EditValueInt(std::string_view question, int& value, int& status) {
   float number = static_cast<float>(value);
   EditValue(question, number, status);
-  value = static_cast<int>(std::lrint(number));
+  value = RoundToInt(number);
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include "base/code_pages.h"
 #include "base/files.h"
 #include "base/message_text.h"
+#include "graphics/pens.h"
 #include "ui/panel_messages.h"
 
 namespace drawings {
@@ -11,7 +12,17 @@ namespace drawings {
 model::Status WriteOutputFile(const std::string& path, FileWriterProc write, std::string& error) {
   base::ReplacingFile file;
   if (!file.Open(path, error)) return model::Status::FileError;
+  bool& abandoned = graphics::TheDrawingSettings().outputAbandoned;
+  abandoned = false;
   write(file.Stream());
+  if (abandoned) {
+    abandoned = false;
+    file.Discard();
+    error = base::MessageText::Say("Вывод прерван клавишей Esc", "Output stopped with Esc",
+                                   "Wyprowadzanie przerwane klawiszem Esc")
+                .Trilingual();
+    return model::Status::FileError;
+  }
   return file.Commit(error) ? model::Status::Ok : model::Status::FileError;
 }
 

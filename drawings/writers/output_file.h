@@ -18,7 +18,8 @@ using FileWriterProc = void (*)(std::FILE* file);
 // Runs `write` on a new file that takes the place of `path` (UTF-8) once it is
 // complete. Status::FileError when the file could not be created or written:
 // `error` says why (trilingual, code page 866), and a file of that name is
-// left as it was.
+// left as it was. An output stopped with Escape (see graphics::KeyWaiting)
+// is discarded the same way, with Status::FileError and its reason.
 model::Status WriteOutputFile(const std::string& path, FileWriterProc write, std::string& error);
 
 // "The file was not written" in the three languages on panel line 0, the

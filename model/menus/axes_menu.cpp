@@ -13,6 +13,7 @@
 #include "model/menus/cursor_steps.h"
 #include "model/menus/edit_refresh.h"
 #include "model/menus/pick_object.h"
+#include "model/menus/typed_value.h"
 #include "model/output_settings.h"
 #include "model/project.h"
 #include "model/wall_edits.h"
@@ -105,7 +106,7 @@ bool PickCoordinate(AxisFamily family, const std::string& entry, float& value, u
   value = family == AxisFamily::X ? x : y;
   if (number == kPickedOtherKey) {
     int status = 0;
-    ui::EditValue(entry, value, status);
+    EditProjectValue(entry, value, kLengthRange, status);
     if (status == ui::kEntryCancelled) return false;
   }
   return true;
@@ -208,7 +209,9 @@ ui::MenuNext WallBinding(unsigned char& key) {
 // --- section sizes and end projection ---------------------------------------
 
 ui::MenuNext StoreProjectWidth(unsigned char&) {
-  TheProject().settings.sectionWidth = ui::GetMenuValue(1);
+  const float width = ui::GetMenuValue(1);
+  if (!AcceptTyped(width, kLengthRange)) return ui::MenuNext::kShowAgain;
+  TheProject().settings.sectionWidth = width;
   // Beam logs take the project's width.
   RegenerateAndRedraw();
   return ui::MenuNext::kShowAgain;
@@ -219,7 +222,8 @@ ui::MenuNext ChangeWallWidth(unsigned char& key) {
   const int wall = PickOf(kPickWall, key);
   if (wall <= 0) return ui::MenuNext::kShowAgain;
   int status = 0;
-  ui::EditValue(TheTexts().widthTitle, TheProject().walls[wall].sectionWidth, status);
+  EditProjectValue(TheTexts().widthTitle, TheProject().walls[wall].sectionWidth, kLengthRange,
+                   status);
   RegenerateAndRedraw();
   return ui::MenuNext::kShowAgain;
 }
@@ -248,7 +252,9 @@ void ApplyPlanCursorSteps() {
 
 ui::MenuNext StoreSectionHeight(unsigned char&) {
   Project& project = TheProject();
-  project.settings.sectionHeight = ui::GetMenuValue(6);
+  const float height = ui::GetMenuValue(6);
+  if (!AcceptTyped(height, kLengthRange)) return ui::MenuNext::kShowAgain;
+  project.settings.sectionHeight = height;
   ApplyPlanCursorSteps();
   for (int w = 1; w <= project.nWalls; ++w) {
     project.walls[w].courseHeight = project.settings.sectionHeight;
@@ -258,7 +264,9 @@ ui::MenuNext StoreSectionHeight(unsigned char&) {
 }
 
 ui::MenuNext StoreEndProjection(unsigned char&) {
-  TheProject().settings.endProjection = ui::GetMenuValue(7);
+  const float projection = ui::GetMenuValue(7);
+  if (!AcceptTyped(projection, kLengthRange)) return ui::MenuNext::kShowAgain;
+  TheProject().settings.endProjection = projection;
   RegenerateAndRedraw();
   return ui::MenuNext::kShowAgain;
 }
@@ -277,7 +285,7 @@ struct NewGrid {
 
 bool EnterValue(const std::string& question, float& value) {
   int status = 0;
-  ui::EditValue(question, value, status);
+  EditProjectValue(question, value, kLengthRange, status);
   return status != ui::kEntryCancelled;
 }
 
@@ -304,7 +312,7 @@ bool EnterNewGrid(NewGrid& grid) {
   if (!EnterValue(texts.sectionHeight, s.sectionHeight)) return false;
   if (!EnterValue(texts.endProjection, s.endProjection)) return false;
   int status = 0;
-  ui::EditValueInt(texts.firstCourses, s.firstTierCourses, status);
+  EditProjectValueInt(texts.firstCourses, s.firstTierCourses, kCourseCountRange, status);
   return status != ui::kEntryCancelled;
 }
 

@@ -11,6 +11,7 @@
 #include "model/menus/edit_refresh.h"
 #include "model/menus/editable_row.h"
 #include "model/menus/pick_object.h"
+#include "model/menus/typed_value.h"
 #include "model/menus/wall_plane.h"
 #include "model/project.h"
 #include "ui/menu_items.h"
@@ -63,7 +64,9 @@ ui::MenuNext StoreAxis(unsigned char&) {
 
 template <float Beam::*Field, int Item>
 ui::MenuNext StoreValue(unsigned char&) {
-  EditedBeam().*Field = ui::GetMenuValue(Item);
+  const float value = ui::GetMenuValue(Item);
+  if (!AcceptTyped(value, kLengthRange)) return ui::MenuNext::kShowAgain;
+  EditedBeam().*Field = value;
   RegenerateAndRedraw();
   return ui::MenuNext::kShowAgain;
 }

@@ -14,6 +14,7 @@
 #include "model/menus/edit_refresh.h"
 #include "model/menus/opening_editor.h"
 #include "model/menus/pick_object.h"
+#include "model/menus/typed_value.h"
 #include "model/menus/wall_editor.h"
 #include "model/project.h"
 #include "ui/key_codes.h"
@@ -54,7 +55,7 @@ float NodeY() { return TheProject().yAxes[ShownNode().y].position; }
 void EditPosition(const char* question, float& position) {
   int status = 0;
   float value = position;
-  ui::EditValue(base::ToCp866(question), value, status);
+  EditProjectValue(base::ToCp866(question), value, kLengthRange, status);
   if (status != ui::kEntryRead) return;
   position = value;
   RegenerateAndRedraw();

@@ -10,6 +10,7 @@
 #include "model/menus/design_warnings.h"
 #include "model/menus/edit_refresh.h"
 #include "model/menus/pick_object.h"
+#include "model/menus/typed_value.h"
 #include "model/project.h"
 #include "ui/menu_items.h"
 #include "ui/menu_table.h"
@@ -62,7 +63,9 @@ ui::MenuNext ChooseDowel(unsigned char&) {
 
 template <float Dowel::*Field, int Item>
 ui::MenuNext StoreValue(unsigned char&) {
-  EditedDowel().*Field = ui::GetMenuValue(Item);
+  const float value = ui::GetMenuValue(Item);
+  if (!AcceptTyped(value, kLengthRange)) return ui::MenuNext::kShowAgain;
+  EditedDowel().*Field = value;
   RegenerateAndRedraw();
   ShowDesignWarnings(DowelWarningLines(Edited().wall, Edited().index));
   return ui::MenuNext::kShowAgain;

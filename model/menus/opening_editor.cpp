@@ -14,6 +14,7 @@
 #include "model/menus/opening_types_editor.h"
 #include "model/menus/pick_object.h"
 #include "model/menus/placement_marker.h"
+#include "model/menus/typed_value.h"
 #include "model/menus/wall_plane.h"
 #include "model/opening_edits.h"
 #include "model/project.h"
@@ -162,6 +163,7 @@ ui::MenuNext StoreShapeValue(unsigned char&) {
   if (!EditingValid() || !IsShaped()) return ui::MenuNext::kShowAgain;
   Opening& o = Edited();
   const float value = ui::GetMenuValue(Item);
+  if (!AcceptTyped(value, kLengthRange)) return ui::MenuNext::kShowAgain;
   if constexpr (Item == 2) o.offset = value;
   if constexpr (Item == 3) o.sillHeight = value;
   if constexpr (Item == 4) o.width = value;
@@ -205,7 +207,8 @@ ui::MenuNext EditSize(unsigned char&) {
   if (!EditingValid() || !IsShaped()) return ui::MenuNext::kShowAgain;
   float& value = Width ? Edited().width : Edited().height;
   int status = ui::kEntryEmpty;
-  ui::EditValue(Width ? TheTexts().widthEntry : TheTexts().heightEntry, value, status);
+  EditProjectValue(Width ? TheTexts().widthEntry : TheTexts().heightEntry, value, kLengthRange,
+                   status);
   if (status == ui::kEntryRead) Refresh();
   return ui::MenuNext::kShowAgain;
 }
@@ -254,6 +257,7 @@ template <int Item>
 ui::MenuNext StorePosition(unsigned char&) {
   if (!EditingValid()) return ui::MenuNext::kShowAgain;
   const float value = ui::GetMenuValue(Item);
+  if (!AcceptTyped(value, kLengthRange)) return ui::MenuNext::kShowAgain;
   if constexpr (Item == 8) Edited().offset = value;
   if constexpr (Item == 9) Edited().sillHeight = value;
   Refresh();

@@ -9,6 +9,7 @@
 #include "base/number_format.h"
 #include "graphics/pens.h"
 #include "model/menus/edit_refresh.h"
+#include "model/menus/typed_value.h"
 #include "model/opening_edits.h"
 #include "model/project.h"
 #include "model/table_additions.h"
@@ -138,6 +139,7 @@ ui::MenuNext EditName(unsigned char&) {
 template <int Item>
 ui::MenuNext StoreTypeSize(unsigned char&) {
   const float value = ui::GetMenuValue(Item);
+  if (!AcceptTyped(value, kLengthRange)) return ui::MenuNext::kShowAgain;
   if constexpr (Item == 2) EditedType().width = value;
   if constexpr (Item == 3) EditedType().height = value;
   RegenerateAndRedraw();

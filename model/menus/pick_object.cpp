@@ -16,6 +16,7 @@
 #include "graphics/primitives.h"
 #include "graphics/view_state.h"
 #include "model/geometry.h"
+#include "model/menus/typed_value.h"
 #include "ui/key_codes.h"
 #include "ui/number_entry.h"
 #include "ui/panel_messages.h"
@@ -126,9 +127,9 @@ void SnapPoint(const Project& project, int kind, const PickCandidate& winner, fl
 
 void TypeCoordinates(float& x, float& y, float& z) {
   int status = 0;
-  ui::EditValue("X = ", x, status);
-  ui::EditValue("Y = ", y, status);
-  ui::EditValue("Z = ", z, status);
+  EditProjectValue("X = ", x, kLengthRange, status);
+  EditProjectValue("Y = ", y, kLengthRange, status);
+  EditProjectValue("Z = ", z, kLengthRange, status);
 }
 
 }  // namespace

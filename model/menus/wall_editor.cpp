@@ -8,6 +8,7 @@
 #include "base/number_format.h"
 #include "model/menus/edit_refresh.h"
 #include "model/menus/editable_row.h"
+#include "model/menus/typed_value.h"
 #include "model/project.h"
 #include "model/wall_edits.h"
 #include "ui/menu_items.h"
@@ -136,6 +137,9 @@ ui::MenuNext StoreTierValue(unsigned char&) {
   if (!HasCurrentTier()) return ui::MenuNext::kShowAgain;
   Tier& tier = CurrentTier();
   const float value = ui::GetMenuValue(Item);
+  if (!AcceptTyped(value, Item <= 3 ? kCourseRange : kLengthRange)) {
+    return ui::MenuNext::kShowAgain;
+  }
   if constexpr (Item == 2) tier.lowerCourse = ui::RoundToInt(value);
   if constexpr (Item == 3) tier.upperCourse = ui::RoundToInt(value);
   if constexpr (Item == 4) tier.startProjection = value;
@@ -151,6 +155,7 @@ ui::MenuNext StoreGableStep(unsigned char&) {
   if (!HasCurrentTier()) return ui::MenuNext::kShowAgain;
   Tier& tier = CurrentTier();
   const float value = ui::GetMenuValue(Item);
+  if (!AcceptTyped(value, kLengthRange)) return ui::MenuNext::kShowAgain;
   if constexpr (Item != 3) tier.startGableStep = value;
   if constexpr (Item != 2) tier.endGableStep = value;
   RegenerateAndRedraw();

@@ -12,6 +12,7 @@
 #include "model/menus/dowels_menu.h"
 #include "model/menus/edit_refresh.h"
 #include "model/menus/pick_object.h"
+#include "model/menus/typed_value.h"
 #include "model/menus/wall_editor.h"
 #include "model/project.h"
 #include "model/table_additions.h"
@@ -99,7 +100,7 @@ ui::MenuNext CreateWalls(unsigned char& key) {
     if (end <= 0) return ui::MenuNext::kShowAgain;
     int courses = project.settings.firstTierCourses;
     int status = 0;
-    ui::EditValueInt(TheTexts().courses, courses, status);
+    EditProjectValueInt(TheTexts().courses, courses, kCourseCountRange, status);
     if (status == ui::kEntryCancelled) return ui::MenuNext::kShowAgain;
     // The course count becomes the project's only with the wall it makes.
     const int previous = std::exchange(project.settings.firstTierCourses, courses);

@@ -2,9 +2,12 @@
 // version 4 file, converts older files, and refuses damaged ones with exit
 // status 1 and nothing left under the target name.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "support/temp_directory.h"
@@ -88,25 +91,56 @@ TEST(WriteProject, StartProjectFromTheDirectoryOfTekDat) {
 TEST(WriteProject, FailuresExitWithStatusOneAndLeaveNoFile) {
   std::string damaged = Fixture("model/fixtures/full_v4.DOM");
   damaged.replace(damaged.find("   2  250.500   0"), 17, "   2  250.5O0   0");
+  // A tier whose lower course would overflow the course differences drawn.
+  std::string farCourse = Fixture("model/fixtures/full_v4.DOM");
+  const std::string tier = "       1      1     10    7.000    0.000    7.000    0.000";
+  farCourse.replace(farCourse.find(tier), tier.size(),
+                    "       1 -2147483648     10    7.000    0.000    7.000    0.000");
+  const auto link = [](const char* target) {
+    return [target](const TempDirectory& dir, const char* name) {
+      ASSERT_EQ(symlink(target, dir.Path(name).c_str()), 0);
+    };
+  };
+  const auto fifo = [](const TempDirectory& dir, const char* name) {
+    ASSERT_EQ(mkfifo(dir.Path(name).c_str(), 0600), 0);
+  };
   struct Case {
     const char* what;
     const char* arguments;
-    const char* message;  // expected within the message on standard error
+    const char* message;         // expected within the message on standard error
+    std::string startProject{};  // ZZZDOM.DOM named by TEK.DAT
+    std::function<void(const TempDirectory&, const char*)> make{};  // makes SPECIAL.DOM
   };
   const Case cases[] = {
       {"damaged project", "--write-project OUT.DOM BROKEN", "BROKEN.DOM, line 8: "},
       {"missing project", "--write-project OUT.DOM NOWHERE", "NOWHERE.DOM"},
-      {"damaged start project", "--write-project OUT.DOM", "ZZZDOM.DOM, line 8: "},
+      {"damaged start project", "--write-project OUT.DOM", "ZZZDOM.DOM, line 8: ", damaged},
       {"unwritable target", "--write-project missing/OUT.DOM", "missing/OUT.DOM"},
+      {"course beyond the range", "--write-project OUT.DOM FAR",
+       "FAR.DOM, line 24: wall 1 tier 1: the tier's lower course outside -999 .. 999"},
+      {"project a link to /dev/zero", "--write-project OUT.DOM SPECIAL",
+       "SPECIAL.DOM: Not a regular file", "", link("/dev/zero")},
+      {"project a FIFO", "--write-project OUT.DOM SPECIAL", "SPECIAL.DOM: Not a regular file", "",
+       fifo},
+      {"project a directory", "--write-project OUT.DOM SPECIAL", "SPECIAL.DOM: Is a directory", "",
+       [](const TempDirectory& dir, const char* name) { dir.MakeDirectory(name); }},
+      {"start project a link to /dev/zero", "--write-project OUT.DOM",
+       "ZZZDOM.DOM: Not a regular file", "",
+       [](const TempDirectory& dir, const char*) {
+         dir.Put("TEK.DAT", "x\n.\n");
+         ASSERT_EQ(symlink("/dev/zero", dir.Path("ZZZDOM.DOM").c_str()), 0);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDirectory dir;
     dir.Put("BROKEN.DOM", damaged);
-    if (std::string(c.what) == "damaged start project") {
+    dir.Put("FAR.DOM", farCourse);
+    if (!c.startProject.empty()) {
       dir.Put("TEK.DAT", "x\n.\n");
-      dir.Put("ZZZDOM.DOM", damaged);
+      dir.Put("ZZZDOM.DOM", c.startProject);
     }
+    if (c.make) c.make(dir, "SPECIAL.DOM");
     const std::string before = dir.Listing();
     const RunResult run = Kelmira(dir, c.arguments);
     EXPECT_EQ(run.status, 1);

@@ -16,12 +16,15 @@
 #include "graphics/output_display_list.h"
 #include "graphics/pens.h"
 #include "graphics/print_command.h"
+#include "graphics/print_layout.h"
 #include "graphics/printer_state.h"
+#include "graphics/sheet_frames.h"
 #include "graphics/sheet_print_command.h"
 #include "graphics/view_hooks.h"
 #include "graphics/view_state.h"
 #include "tests/graphics/recording_printer.h"
 #include "ui/headless_panel.h"
+#include "ui/platform/window.h"
 #include "ui/trilingual_text.h"
 
 namespace {
@@ -210,6 +213,66 @@ TEST_F(PrinterDialogs, RefusedJobIsReportedAndEndsThePrinting) {
   EXPECT_NE(PanelLine(0).find("refused"), std::string::npos) << PanelLine(0);
   EXPECT_NE(PanelLine(1).find("1,1: refused by the test"), std::string::npos) << PanelLine(1);
   EXPECT_EQ(graphics::DevicePlot, graphics::KernelDevicePlot);
+}
+
+// Each sheet is a job: more than 20 are printed only after a yes to their
+// count; 20 are printed without a question. Escape ends the printing.
+TEST_F(PrinterDialogs, ManySheetsAreAskedForFirst) {
+  struct Case {
+    graphics::SheetDimensions sheet;
+    const char* keys;
+    std::size_t jobs;
+    const char* question;  // nullptr: none asked
+  };
+  // The 400 × 500 mm picture at scale 1.
+  const Case cases[] = {
+      {{100.0f, 100.0f}, "9", 20, nullptr},
+      {{90.0f, 100.0f}, "9N", 0, "25 sheets: print them? (Y/N)"},
+      {{90.0f, 100.0f}, "9Y", 25, "25 sheets: print them? (Y/N)"},
+      // An Escape typed ahead stops the printing after the first sheet.
+      {{90.0f, 100.0f}, "9Y{Esc}", 1, "25 sheets: print them? (Y/N)"},
+      {{1.0f, 1.0f}, "9n", 0, "200000 sheets: print them? (Y/N)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    RecordingPrinter::Install(kWidthDots, kHeightDots, 600);
+    State().SheetSize = c.sheet;
+    ui::TheMenuState().panelLines.fill("");
+    Keys(c.keys);
+    graphics::SheetPrintCommand();
+    EXPECT_TRUE(AllKeysRead());
+    EXPECT_EQ(RecordingPrinter::Jobs().size(), c.jobs);
+    if (c.question) {
+      EXPECT_EQ(PanelLine(0), c.question);
+    } else {
+      EXPECT_EQ(PanelLine(0).find("print them"), std::string::npos) << PanelLine(0);
+    }
+  }
+}
+
+// A scale typed without its decimal point gives hundreds of thousands of
+// sheet frames: a waiting key stops their drawing after the frame it waits
+// behind, and the dialog goes on with that key at once.
+TEST_F(PrinterDialogs, SheetFramesStopWhenAKeyWaits) {
+  State().SheetSize = {203.0f, 287.0f};
+  graphics::PrintSetup(0, 0, 400, 500, 1.0f, 0, 0);
+  EXPECT_EQ(graphics::ShowSheetFrames(), 4);
+  graphics::PrintSetup(0, 0, 400, 500, 389.0f, 0, 0);
+  ASSERT_GT(State().total, 500000);
+  Keys("x");
+  EXPECT_EQ(graphics::ShowSheetFrames(), 1);
+  // The key stays for whoever reads next.
+  EXPECT_FALSE(AllKeysRead());
+  EXPECT_EQ(platform::ReadKey(), 'x');
+
+  // The dialog: scale 389, then Escape typed ahead; without the stop this
+  // pass would draw 519,000 frames before the Escape is read.
+  float x1 = 0, y1 = 0, x2 = 400, y2 = 500, scale = 1.0f, shiftX = 0, shiftY = 0;
+  Keys("3389{Enter}{Esc}");
+  unsigned char key = 0;
+  graphics::PrinterDialog(x1, y1, x2, y2, scale, shiftX, shiftY, key);
+  EXPECT_TRUE(AllKeysRead());
+  EXPECT_EQ(scale, 389.0f);
 }
 
 TEST_F(PrinterDialogs, ScalesAtOrBelowZeroAreRefused) {

@@ -1,6 +1,8 @@
 // The project file: exact bytes of written files, reading back, older
 // versions, and damaged files that must be refused without touching the model.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -334,6 +336,50 @@ TEST(ProjectFileReader, DamagedElementLinesAreRefused) {
   }
 }
 
+// Every course number and every length of the file is held to the ranges a
+// typed value keeps, bounds included; the reason names the field and range.
+TEST(ProjectFileReader, ValuesOutsideTheirRangesAreRefused) {
+  const std::vector<std::string> good = Lines(Fixture("full_v4.DOM"));
+  struct Case {
+    int line;
+    std::string text;
+    const char* refusal;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {8, "    2 10000.000   0", nullptr},
+      {8, "    2 -10000.000   0", nullptr},
+      {8, "    2 10000.001   0", "X axis 2 position outside -10000 .. 10000"},
+      {8, "    2 10000000   0", "X axis 2 position outside -10000 .. 10000"},
+      {8, "    2 -1e30   0", "X axis 2 position outside -10000 .. 10000"},
+      {3, "   14.00  1e5     7.00      1      0      0      0",
+       "the section width outside -10000 .. 10000"},
+      {18, "  1   1  0   0   0   1   1   1   2   1  1000   14.000   14.000   0",
+       "wall 1: the wall's last course outside -999 .. 999"},
+      {24, "       1   -999    999    7.000    0.000    7.000    0.000", nullptr},
+      {24, "       1 -2147483648     10    7.000    0.000    7.000    0.000",
+       "wall 1 tier 1: the tier's lower course outside -999 .. 999"},
+      {24, "       1      1   1000    7.000    0.000    7.000    0.000",
+       "wall 1 tier 1: the tier's upper course outside -999 .. 999"},
+      {24, "       1      1     10    7.000    0.000 20000.000    0.000",
+       "wall 1 tier 1: the end projection outside -10000 .. 10000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> lines = good;
+    lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+    auto p = std::make_unique<Project>();
+    std::string title;
+    const model::ProjectReadResult r = model::ReadProject(Join(lines), *p, title);
+    if (c.refusal == nullptr) {
+      EXPECT_TRUE(r.ok()) << r.reason;
+      continue;
+    }
+    EXPECT_EQ(r.status, model::Status::FormatError);
+    EXPECT_EQ(r.line, c.line);
+    EXPECT_NE(r.reason.find(c.refusal), std::string::npos) << r.reason;
+  }
+}
+
 TEST(ProjectFileReader, OldWallLinesOfOtherFamiliesAreRefused) {
   std::vector<std::string> lines = Lines(Fixture("old_v3.DOM"));
   // The wall lines follow the wall column heading: index, family, axis, from, to.
@@ -394,6 +440,48 @@ TEST_F(ProjectFileOnDisk, RefusedLoadLeavesTheProjectUntouched) {
   EXPECT_EQ(missing.status, model::Status::FileError);
   EXPECT_NE(message.find("NONE.DOM"), std::string::npos) << message;
   EXPECT_EQ(model::WriteProject(*p, title), before);
+}
+
+// A name that leads to a device, a FIFO or a directory, or to a file longer
+// than any project, is refused without reading it (or waiting for a writer).
+TEST_F(ProjectFileOnDisk, OnlyRegularFilesOfAProjectsSizeAreRead) {
+  ASSERT_EQ(symlink("/dev/zero", Path("ZERO.DOM").c_str()), 0);
+  ASSERT_EQ(mkfifo(Path("FIFO.DOM").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir(Path("DIR.DOM").c_str(), 0700), 0);
+  // A sparse file one byte past the limit, with a whole project at its start.
+  Put("LONG.DOM", Fixture("full_v4.DOM"));
+  ASSERT_EQ(truncate(Path("LONG.DOM").c_str(), model::kMaxProjectFileBytes + 1), 0);
+  Put("EXACT.DOM", Fixture("full_v4.DOM"));
+  ASSERT_EQ(truncate(Path("EXACT.DOM").c_str(), model::kMaxProjectFileBytes), 0);
+  struct Case {
+    const char* name;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"ZERO.DOM", "Not a regular file"},
+      {"FIFO.DOM", "Not a regular file"},
+      {"DIR.DOM", "Is a directory"},
+      {"LONG.DOM", "The file is longer than 16777216 bytes"},
+  };
+  auto p = std::make_unique<Project>();
+  model::NewProject(*p);
+  std::string title = "before";
+  const std::string before = model::WriteProject(*p, title);
+  model::OutputSettings output;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string message;
+    const model::ProjectReadResult r =
+        model::LoadProjectFile(Path(c.name), *p, title, output, message);
+    EXPECT_EQ(r.status, model::Status::FileError);
+    EXPECT_NE(message.find(std::string(c.name) + ": " + c.reason), std::string::npos) << message;
+    EXPECT_EQ(model::WriteProject(*p, title), before);
+  }
+  // A file of exactly the limit is read.
+  std::string message;
+  const model::ProjectReadResult exact =
+      model::LoadProjectFile(Path("EXACT.DOM"), *p, title, output, message);
+  EXPECT_NE(exact.status, model::Status::FileError) << message;
 }
 
 TEST_F(ProjectFileOnDisk, LoadTakesOverTheFileAndSetsTheCursorSteps) {

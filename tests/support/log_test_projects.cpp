@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "model/table_additions.h"
 
@@ -304,6 +305,52 @@ void MakeCapacityProject(Project& p) {
     beam.axis2 = beam.axis1 + 1;
     beam.fixedCoordinate = 60.0f + static_cast<float>((b * 37) % 2400);
     beam.height = b % 3 == 0 ? 210.0f : 217.0f + 7.0f * static_cast<float>(b % 4);
+    beam.overhang1 = 20.0f;
+    beam.overhang2 = 20.0f;
+    Require(model::AddBeam(p, beam));
+  }
+}
+
+void MakeFullTablesProject(Project& p) {
+  ClearProject(p);
+  p.settings.firstTierCourses = 30;
+  for (int k = 0; k < model::kMaxXAxes; ++k) {
+    const int side = k == 0 ? 1 : (k == model::kMaxXAxes - 1 ? -1 : 0);
+    Require(model::AddXAxis(p, 100.0f * static_cast<float>(k), side));
+    Require(model::AddYAxis(p, 100.0f * static_cast<float>(k), side));
+  }
+  // Wall 1 along X axis 1 from the first Y axis to the last, met by a wall
+  // along every Y axis; the other X axes get a short wall each.
+  Require(model::AddAxisWall(p, 1, 1, 1, model::kMaxYAxes));
+  for (int k = 1; k <= model::kMaxYAxes; ++k) Require(model::AddAxisWall(p, 2, k, 1, 2));
+  for (int k = 2; k <= model::kMaxXAxes; ++k) Require(model::AddAxisWall(p, 1, k, 1, 2));
+  for (int t = 2; t <= model::kMaxTiers; ++t) {
+    model::Tier tier = p.walls[1].tiers[1];
+    tier.lowerCourse = tier.upperCourse = 29 + t;
+    Require(model::AddTier(p, 1, tier));
+  }
+  for (int k = 0; k < model::kMaxOpenings; ++k) {
+    Require(model::AddOpening(p, 1,
+                              model::Opening{.offset = 30.0f + 24.0f * static_cast<float>(k),
+                                             .sillHeight = 300.0f,
+                                             .openingKind = model::kLogSplit,
+                                             .height = 400.0f}));
+  }
+  for (int k = 0; k < model::kMaxDowels; ++k) {
+    Require(model::AddDowel(p, 1, model::Dowel{18.0f + 24.0f * static_cast<float>(k), 20, 400}));
+  }
+  for (int t = 1; t <= model::kMaxOpeningTypes; ++t) {
+    Require(model::AddOpeningType(p, 60.0f + static_cast<float>(t), 100.0f,
+                                  "type " + std::to_string(t)));
+  }
+  for (int b = 0; b < model::kMaxBeams; ++b) {
+    model::Beam beam;
+    beam.direction = b % 2 + 1;
+    const int from = b % (model::kMaxYAxes - 1) + 1;
+    beam.axis1 = beam.direction == 1 ? from : p.nYAxes + from;
+    beam.axis2 = beam.axis1 + 1;
+    beam.fixedCoordinate = 30.0f + static_cast<float>((b * 37) % 4800);
+    beam.height = 420.0f + 7.0f * static_cast<float>(b % 4);
     beam.overhang1 = 20.0f;
     beam.overhang2 = 20.0f;
     Require(model::AddBeam(p, beam));

@@ -32,4 +32,11 @@ ProjectStyle StyleForSeed(std::uint32_t seed);
 // out).
 void MakeCapacityProject(model::Project& project);
 
+// Every input table at its capacity: 50 + 50 axes 100 cm apart, 100 walls,
+// wall 1 (along X axis 1 over the whole grid) with 32 tiers, 200 log-split
+// openings in its upper courses and 200 dowels, 18 opening types and 160
+// beams. Its logs fill the log table, and the whole logs of wall 1's lower
+// courses meet more crossing walls than a log side holds cuts.
+void MakeFullTablesProject(model::Project& project);
+
 }  // namespace kelmira::test_support

@@ -10,6 +10,7 @@
 #include "ui/keyboard_layouts.h"
 #include "ui/line_editor.h"
 #include "ui/number_entry.h"
+#include "ui/platform/input_state.h"
 #include "ui/platform/stroke_font.h"
 
 namespace {
@@ -52,6 +53,33 @@ TEST_F(EntryEditors, EditValueKeyScripts) {
     EXPECT_FLOAT_EQ(value, c.value) << c.keys;
     EXPECT_TRUE(AllKeysRead()) << c.keys;
   }
+}
+
+// A flood of keys past the queue's 1024 bytes (a window's events drained at
+// once) keeps the newest 1024 in their order and the entry reads them all at
+// once: 476 Escapes that would cancel it are dropped, then 511 pairs of "9"
+// and Backspace cancel each other only in their order, and "4", Enter.
+TEST_F(EntryEditors, FloodedKeyQueueKeepsTheNewestKeysInOrder) {
+  platform::KeyQueue& queue = platform::Input().keyQueue;
+  for (int i = 0; i < 476; ++i) queue.Push(27);
+  for (int i = 0; i < 511; ++i) {
+    queue.Push('9');
+    queue.Push(8);
+  }
+  queue.Push('4');
+  queue.Push(13);
+  ASSERT_EQ(queue.Count(), platform::KeyQueue::kCapacity);
+  float value = 1.0f;
+  int status = ui::kEntryCancelled;
+  ui::EditValue("Length", value, status);
+  EXPECT_EQ(status, ui::kEntryRead);
+  EXPECT_EQ(value, 4.0f);
+  EXPECT_TRUE(queue.Empty());
+  // Still answering: the next keys are read as ever.
+  Keys("7{Enter}");
+  ui::EditValue("Length", value, status);
+  EXPECT_EQ(value, 7.0f);
+  EXPECT_TRUE(AllKeysRead());
 }
 
 TEST_F(EntryEditors, EditValueIntRoundsHalvesToEven) {

@@ -11,7 +11,10 @@
 #include <cstdio>
 #include <string>
 
+#include "graphics/pens.h"
+#include "graphics/platform_keys.h"
 #include "support/temp_directory.h"
+#include "ui/headless_panel.h"
 
 namespace {
 
@@ -65,6 +68,51 @@ TEST(OutputFile, AFailedWriteLeavesTheExistingFile) {
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(dir.Read("a.DXF"), "old content");
   EXPECT_EQ(dir.Listing(), "a.DXF");
+}
+
+// A long output to a file, written the way the picture goes to a device:
+// a line at a time, with the long drawings' key check between lines.
+void WriteLongPicture(std::FILE* file) {
+  graphics::DrawingSettings& s = graphics::TheDrawingSettings();
+  s.OutputMode = graphics::kOutputDevice;
+  for (int i = 0; i < 100000 && !graphics::KeyWaiting(); ++i)
+    std::fputs("  1.00  2.00  3\r\n", file);
+  s.OutputMode = graphics::kOutputScreen;
+}
+
+class OutputFileKeys : public kelmira::test_support::HeadlessPanel {
+ protected:
+  void SetUp() override { StartScreen(640, 480); }
+};
+
+// An Escape typed while a file is written stops it like a long drawing: the
+// file is not written, an existing one keeps its content, and no temporary
+// file is left. Another key neither stops it nor is taken from the stream.
+TEST_F(OutputFileKeys, EscapeStopsTheOutputAndLeavesNoFile) {
+  const TempDirectory dir;
+  dir.Put("old.UGF", "old content");
+  std::string error;
+  Keys("{Esc}");
+  EXPECT_EQ(drawings::WriteOutputFile(dir.Path("old.UGF"), WriteLongPicture, error),
+            model::Status::FileError);
+  EXPECT_NE(error.find("Output stopped with Esc"), std::string::npos) << error;
+  EXPECT_TRUE(AllKeysRead());
+  EXPECT_EQ(drawings::WriteOutputFile(dir.Path("new.UGF"), WriteLongPicture, error),
+            model::Status::Ok)
+      << "the next output is not abandoned too";
+  Keys("{Esc}");
+  EXPECT_EQ(drawings::WriteOutputFile(dir.Path("other.UGF"), WriteLongPicture, error),
+            model::Status::FileError);
+  EXPECT_EQ(dir.Read("old.UGF"), "old content");
+  EXPECT_EQ(dir.Listing(), "new.UGF old.UGF");
+  EXPECT_EQ(dir.Read("new.UGF").size(), 100000u * 17u);
+
+  Keys("x");
+  EXPECT_EQ(drawings::WriteOutputFile(dir.Path("x.UGF"), WriteLongPicture, error),
+            model::Status::Ok);
+  EXPECT_EQ(dir.Read("x.UGF").size(), 100000u * 17u);
+  EXPECT_FALSE(AllKeysRead());
+  EXPECT_EQ(platform::ReadKey(), 'x');
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 #include "model/menus/file_menu.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -22,6 +26,7 @@
 #include "support/temp_directory.h"
 #include "support/test_data.h"
 #include "ui/panel_messages.h"
+#include "ui/platform/device_ops.h"
 
 namespace {
 
@@ -310,6 +315,77 @@ TEST_F(FileMenuTest, FailedLoadKeepsTheProjectAndNamesTheFile) {
     EXPECT_NE(PanelLine(1).find(c.reason), std::string::npos) << PanelLine(1);
   }
   EXPECT_EQ(pictures, 0);
+}
+
+// What happens to the chosen file between the chooser's listing and the
+// open, done when the Enter that chooses it is read.
+std::string (*changeAtEnter)(const std::string& name) = nullptr;
+std::string changedFile;
+std::uint8_t (*realReadKey)() = nullptr;
+
+std::uint8_t ReadKeyChangingTheFile() {
+  const std::uint8_t key = realReadKey();
+  if (key == 13 && changeAtEnter != nullptr) {
+    changeAtEnter(changedFile);
+    changeAtEnter = nullptr;
+  }
+  return key;
+}
+
+class ChangingFileTest : public FileMenuTest {
+ protected:
+  void SetUp() override {
+    FileMenuTest::SetUp();
+    realReadKey = platform::Ops().ReadKey;
+    platform::Ops().ReadKey = ReadKeyChangingTheFile;
+  }
+  void TearDown() override {
+    platform::Ops().ReadKey = realReadKey;
+    changeAtEnter = nullptr;
+    FileMenuTest::TearDown();
+  }
+
+  // Loads the only project file in the folder through the chooser, with
+  // `change` done to it after the listing; the panel's line 1 after it.
+  std::string LoadChanged(std::string (*change)(const std::string&)) {
+    dir_.Put("HOUSE.DOM", Fixture("full_v4.DOM"));
+    changedFile = dir_.Path("HOUSE.DOM");
+    changeAtEnter = change;
+    State().projectName = "KEEP";
+    const std::string before = ProjectText();
+    EXPECT_EQ(Run("2{Enter} {Esc}"), 27);
+    EXPECT_EQ(changeAtEnter, nullptr) << "the chooser read no Enter";
+    EXPECT_EQ(ProjectText(), before);
+    EXPECT_EQ(State().projectName, "KEEP");
+    return PanelLine(1);
+  }
+};
+
+TEST_F(ChangingFileTest, AFileThatVanishesAfterTheListingIsReported) {
+  const CurrentDirectory here(dir_.path());
+  base::Language() = base::kEnglish;
+  const std::string line = LoadChanged([](const std::string& path) {
+    std::remove(path.c_str());
+    return path;
+  });
+  EXPECT_NE(line.find("HOUSE.DOM: No such file or directory"), std::string::npos) << line;
+  // The program goes on: the next load of a file that stays is taken.
+  dir_.Put("NEXT.DOM", Fixture("full_v4.DOM"));
+  Run("2{Enter}{Esc}");
+  EXPECT_EQ(State().projectName, "NEXT");
+}
+
+// Permission bits do not hold back root, which reads any file: run as
+// another user to see this case.
+TEST_F(ChangingFileTest, AFileThatLosesItsPermissionAfterTheListingIsReported) {
+  if (::geteuid() == 0) GTEST_SKIP() << "running as root: a file without permissions still opens";
+  const CurrentDirectory here(dir_.path());
+  base::Language() = base::kEnglish;
+  const std::string line = LoadChanged([](const std::string& path) {
+    ::chmod(path.c_str(), 0);
+    return path;
+  });
+  EXPECT_NE(line.find("HOUSE.DOM: Permission denied"), std::string::npos) << line;
 }
 
 }  // namespace

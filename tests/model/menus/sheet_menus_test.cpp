@@ -297,13 +297,14 @@ TEST_F(SheetMenus, LogTablesPrintOneTableSheetPerJob) {
   RecordingPrinter::Install(4724, 6780, 600);
   drawings::SheetPrintItem = graphics::SheetPrintCommand;
   // Output submenu, print, "9" in the dialog (the thickness screen is the
-  // kernel's silent default here); then Escape out of the submenu and out of
-  // the tables.
-  Keys("319{Esc}{Esc}");
+  // kernel's silent default here); then "]" out of the submenu and out of
+  // the tables: an Escape typed ahead would end the printing after its
+  // first sheet.
+  Keys("319]]");
   unsigned char key = 0;
   drawings::LogTablesCommand(key);
   EXPECT_TRUE(AllKeysRead());
-  EXPECT_EQ(key, 27);
+  EXPECT_EQ(key, ']');
   const int sheets = drawings::TheSheetState().SheetCount;
   ASSERT_GT(sheets, 1);
   const std::vector<RecordedJob>& jobs = RecordingPrinter::Jobs();

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "base/language.h"
 #include "graphics/cursor_input.h"
 #include "model/menus/main_menu.h"
 #include "model/menus/plan_fixture.h"
@@ -223,6 +224,43 @@ TEST_F(WallEditorTest, ValuesGableStepsFamilyAndLogEndsOfTheCurrentTier) {
   Edit("11{Enter}84{Esc}{Esc}");
   EXPECT_EQ(t.logEnds[model::kTopEnd], 1);
   EXPECT_TRUE(LogsAreCurrent());
+}
+
+// A typed course or length outside what the project file reader accepts is
+// refused with the range on the panel and the old value kept; a value on the
+// range's bound is taken. "1e10" reads as 1: the "e" ends the number.
+TEST_F(WallEditorTest, TypedValuesOutsideTheirRangesAreRefused) {
+  base::Language() = base::kEnglish;
+  struct Case {
+    const char* keys;  // after tier 1 is chosen
+    int model::Tier::*course;
+    float model::Tier::*length;
+    float expected;
+    const char* refusal;  // nullptr: accepted
+  };
+  using T = model::Tier;
+  const Case cases[] = {
+      {"2-2147483648{Enter} ", &T::lowerCourse, nullptr, 1, " Value outside -999 .. 999"},
+      {"310000000000{Enter} ", &T::upperCourse, nullptr, 10, " Value outside -999 .. 999"},
+      {"3999.6{Enter} ", &T::upperCourse, nullptr, 10, " Value outside -999 .. 999"},
+      {"410000.5{Enter} ", nullptr, &T::startProjection, 7, " Value outside -10000 .. 10000"},
+      {"5-1e38{Enter}", nullptr, &T::endProjectionAtEnd, -1, nullptr},
+      {"61-20000{Enter} {Esc}", nullptr, &T::startGableStep, 0, " Value outside -10000 .. 10000"},
+      {"31e10{Enter}", &T::upperCourse, nullptr, 1, nullptr},
+      {"2-999{Enter}", &T::lowerCourse, nullptr, -999, nullptr},
+      {"410000{Enter}", nullptr, &T::startProjection, 10000, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Edit(std::string("11{Enter}") + c.keys + "{Esc}");
+    const model::Tier& t = Edited().tiers[1];
+    const float value = c.course ? static_cast<float>(t.*c.course) : t.*c.length;
+    EXPECT_EQ(value, c.expected);
+    if (c.refusal) {
+      EXPECT_EQ(PanelLine(0), c.refusal);
+    }
+    EXPECT_TRUE(LogsAreCurrent());
+  }
 }
 
 TEST_F(WallEditorTest, ChangeRunsTheEditorAndLeavesWithItsKey) {
