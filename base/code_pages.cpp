@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 
 namespace base {
 
@@ -134,6 +135,67 @@ std::string Cp866ToCp1251(std::string_view text) {
     } else if (b == 241) {
       c = static_cast<char>(184);
     }
+  }
+  return out;
+}
+
+namespace {
+
+// The Polish letter a "~" escape stands for, or 0.
+char32_t PolishLetter(char letter) {
+  switch (letter) {
+    case 'A':
+      return U'\u0104';
+    case 'a':
+      return U'\u0105';
+    case 'C':
+      return U'\u0106';
+    case 'c':
+      return U'\u0107';
+    case 'E':
+      return U'\u0118';
+    case 'e':
+      return U'\u0119';
+    case 'L':
+      return U'\u0141';
+    case 'l':
+      return U'\u0142';
+    case 'N':
+      return U'\u0143';
+    case 'n':
+      return U'\u0144';
+    case 'O':
+      return U'\u00D3';
+    case 'o':
+      return U'\u00F3';
+    case 'S':
+      return U'\u015A';
+    case 's':
+      return U'\u015B';
+    case 'Z':
+      return U'\u017B';
+    case 'z':
+      return U'\u017C';
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+std::string Cp866ToDxfText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t letter = text[i] == '~' && i + 1 < text.size() ? PolishLetter(text[i + 1]) : 0;
+    if (letter == 0) {
+      out += Cp866ToCp1251(text.substr(i, 1));
+      continue;
+    }
+    char escape[16];
+    std::snprintf(escape, sizeof escape, "\\U+%04X", static_cast<unsigned>(letter));
+    out += escape;
+    ++i;
   }
   return out;
 }

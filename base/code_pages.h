@@ -25,4 +25,10 @@ std::string Cp866ToUtf8(std::string_view cp866);
 // other codes unchanged.
 std::string Cp866ToCp1251(std::string_view text);
 
+// Cp866ToCp1251 for a DXF text in code page ANSI_1251: a Polish letter written
+// with the program's "~" escape ("~S" for Ś, "~a" for ą, "~z" for ż), which
+// Windows-1251 lacks, becomes the DXF Unicode escape "\U+XXXX". A "~" before
+// any other character stays as it is.
+std::string Cp866ToDxfText(std::string_view text);
+
 }  // namespace base

@@ -144,7 +144,12 @@ PlanSummary CuttingPlanSummary(const model::Project& project,
   PlanSummary s;
   switch (base::Language()) {
     case base::kPolish:
-      s.first = "Bale surowe" + blanks;
+      s.first = base::ToCp866("Bale surowe ") + blanks + " cm," +
+                Volumes(" Kantowe ", " m3, Okr~ag~le ", " m3", V, Vr);
+      s.second = figures.LongLogCount > 0
+                     ? base::ToCp866("D~lugich bali ") + longLogs
+                     : "Odpady" + std::string(13, ' ') + wasteCm + " cm," +
+                           Volumes(" Kantowe ", " m3, Okr~ag~le ", " m3", Vw, Vrw);
       break;
     case base::kEnglish:
       s.first = "Blanks " + blanks + " cm," + Volumes(" Squared ", " m3, Round ", " m3", V, Vr);
@@ -205,13 +210,10 @@ void DrawCuttingPlan(const model::Project& project, const CuttingPlanParameters&
   const PlanSummary summary = CuttingPlanSummary(project, parameters, figures);
   graphics::SetDrawColor(kSketchColour);
   graphics::BUF_CLEAR();
-  if (base::Language() == base::kPolish) {
-    AddSheetText(summary.first, kSummaryX, kSummaryFirst, 5.0f, 100.0f);
-  } else {
-    AddSheetText(summary.first, kSummaryX, kSummaryFirst, 4.0f, 150.0f);
-    AddSheetText(summary.second, kSummaryX, kSummarySecond, 4.0f,
-                 figures.LongLogCount > 0 ? 60.0f : 150.0f);
-  }
+  // Every language writes both lines, the figures with their units.
+  AddSheetText(summary.first, kSummaryX, kSummaryFirst, 4.0f, 150.0f);
+  AddSheetText(summary.second, kSummaryX, kSummarySecond, 4.0f,
+               figures.LongLogCount > 0 ? 60.0f : 150.0f);
   graphics::BUF_ENDLINE();
   graphics::OutputDisplayList();
   DimTextHeight() = kDefaultDimTextHeight;

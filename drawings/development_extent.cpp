@@ -5,6 +5,7 @@
 
 #include "drawings/sheet_scale.h"
 #include "drawings/sheet_state.h"
+#include "model/design_checks.h"
 #include "model/geometry.h"
 #include "model/output_settings.h"
 
@@ -17,9 +18,11 @@ DevelopmentExtentCm DevelopmentExtent(const model::Project& project, int w) {
   const float s0 = frame.x1 * frame.dirX + frame.y1 * frame.dirY;
   e.s1 = e.s2 = s0;
   const int logs = std::clamp(project.nLogs, 0, model::kMaxLogs);
+  bool anyLog = false;
   for (int i = 1; i <= logs; ++i) {
     const model::Log& log = project.logs[i];
     if (log.wall != w) continue;
+    anyLog = true;
     const float s = log.x * frame.dirX + log.y * frame.dirY;
     if (s < e.s1) {
       e.s1 = s;
@@ -31,6 +34,15 @@ DevelopmentExtentCm DevelopmentExtent(const model::Project& project, int w) {
     } else if (log.z > e.z2) {
       e.z2 = log.z;
     }
+  }
+  if (!anyLog) {
+    // A wall without logs (none generated yet, or all cut away) is laid out
+    // by its axis length and its courses, as its logs would stand.
+    const model::WallHeights heights = model::WallCourseHeights(project, w);
+    e.s2 = s0 + frame.length;
+    e.z1 = std::min(heights.bottom, 0.0f);
+    e.z2 = heights.top;
+    return e;
   }
   const float half = project.settings.sectionHeight / 2.0f;
   e.z1 = std::min(e.z1 - half, 0.0f);

@@ -18,6 +18,7 @@ struct DevelopmentExtentCm {
 // every log of the wall in log order: its start widens s1 or, failing that,
 // its end widens s2; its height widens z1 or, failing that, z2. Then half the
 // project's section height is added below and above, and z1 is never above 0.
+// A wall without logs spans its axis length and the heights of its courses.
 DevelopmentExtentCm DevelopmentExtent(const model::Project& project, int w);
 
 // Sheet units per centimetre at which `extent` fits width × height:

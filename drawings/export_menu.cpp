@@ -42,13 +42,19 @@ struct ExportFormat {
 // Items 2 … 7 in order.
 const std::array<ExportFormat, 6>& Formats() {
   static const std::array<ExportFormat, 6> formats = {{
-      {base::ToCp866("Вывод в файл .UGF:;Output to file .UGF"), ".UGF", WriteStrokeFile},
-      {base::ToCp866("Вывод координат X,Y,Z в файл (.GEO) :;Output to file .GEO"), ".GEO",
-       WritePointFile},
-      {base::ToCp866("Вывод в файл .DXF:;Output to file .DXF"), ".DXF", WriteDxf},
-      {base::ToCp866("Вывод в файл .SGA:"), ".SGA", WriteEmptyFile},
-      {base::ToCp866("Вывод в файл .TRE:"), ".TRE", WriteTriangleFile},
-      {base::ToCp866("Вывод в файл .PLT:"), ".PLT", WritePlotterFile},
+      {base::ToCp866("Вывод в файл .UGF:;Output to file .UGF:;Zapis do pliku .UGF:"), ".UGF",
+       WriteStrokeFile},
+      {base::ToCp866("Вывод координат X,Y,Z в файл (.GEO) :;Output of X,Y,Z to file (.GEO) :;"
+                     "Zapis wsp~o~lrz~ednych X,Y,Z do pliku (.GEO) :"),
+       ".GEO", WritePointFile},
+      {base::ToCp866("Вывод в файл .DXF:;Output to file .DXF:;Zapis do pliku .DXF:"), ".DXF",
+       WriteDxf},
+      {base::ToCp866("Вывод в файл .SGA:;Output to file .SGA:;Zapis do pliku .SGA:"), ".SGA",
+       WriteEmptyFile},
+      {base::ToCp866("Вывод в файл .TRE:;Output to file .TRE:;Zapis do pliku .TRE:"), ".TRE",
+       WriteTriangleFile},
+      {base::ToCp866("Вывод в файл .PLT:;Output to file .PLT:;Zapis do pliku .PLT:"), ".PLT",
+       WritePlotterFile},
   }};
   return formats;
 }
@@ -118,14 +124,26 @@ const std::array<ui::MenuRow, 9>& Rows() {
   static const std::array<ui::MenuRow, 9> rows = {{
       {.key = '1',
        .hotKey = kCtrlP,
-       .text = base::ToCp866("Вывод на принтер;Print"),
+       .text = base::ToCp866("Вывод на принтер;Print;Zapisz do druku"),
        .action = Print},
-      {.key = '2', .text = base::ToCp866("Вывод в файл .UGF;To file .UGF"), .action = FileOutput},
-      {.key = '3', .text = base::ToCp866("Вывод в файл .GEO;To file .GEO"), .action = FileOutput},
-      {.key = '4', .text = base::ToCp866("Вывод в файл .DXF;To file .DXF"), .action = FileOutput},
-      {.key = '5', .text = base::ToCp866("Вывод в файл .SGA;To file .SGA"), .action = FileOutput},
-      {.key = '6', .text = base::ToCp866("Вывод в файл .TRE;To file .TRE"), .action = FileOutput},
-      {.key = '7', .text = base::ToCp866("Вывод в файл .PLT;To file .PLT"), .action = FileOutput},
+      {.key = '2',
+       .text = base::ToCp866("Вывод в файл .UGF;To file .UGF;Do pliku .UGF"),
+       .action = FileOutput},
+      {.key = '3',
+       .text = base::ToCp866("Вывод в файл .GEO;To file .GEO;Do pliku .GEO"),
+       .action = FileOutput},
+      {.key = '4',
+       .text = base::ToCp866("Вывод в файл .DXF;To file .DXF;Do pliku .DXF"),
+       .action = FileOutput},
+      {.key = '5',
+       .text = base::ToCp866("Вывод в файл .SGA;To file .SGA;Do pliku .SGA"),
+       .action = FileOutput},
+      {.key = '6',
+       .text = base::ToCp866("Вывод в файл .TRE;To file .TRE;Do pliku .TRE"),
+       .action = FileOutput},
+      {.key = '7',
+       .text = base::ToCp866("Вывод в файл .PLT;To file .PLT;Do pliku .PLT"),
+       .action = FileOutput},
       {.key = '8',
        .text = base::ToCp866("Листы .pdf/.svg;Sheets .pdf/.svg;Arkusze .pdf/.svg"),
        .action = ui::RunCommand<SheetDocumentsCommand>},
@@ -140,7 +158,8 @@ const std::array<ui::MenuRow, 9>& Rows() {
 }  // namespace
 
 void ExportMenu(unsigned char& key) {
-  static const ui::MenuTitle title{.text = base::ToCp866("Графопостроитель;Printer/Export")};
+  static const ui::MenuTitle title{
+      .text = base::ToCp866("Графопостроитель;Printer/Export;Drukarka/Eksport")};
   // The menu is always shown first, whatever key opened it.
   if (ui::IsMenuHotKey(Rows(), key)) key = 0;
   ui::RunMenu(title, Rows(), key);

@@ -39,7 +39,7 @@ MaterialVolumes VolumesOf(const GroupTotals& totals, const model::ProjectSetting
 
 std::string TotalsHeading(bool beams, const std::string& shortLabel) {
   if (beams) return SheetWording("Всего по балкам:", "Total for beams:", "Wszystkich belek:");
-  return SheetWording("Всего по стене ", "Total for wall ", "Razem w ~scianie") + shortLabel + ":";
+  return SheetWording("Всего по стене ", "Total for wall ", "Razem w ~scianie ") + shortLabel + ":";
 }
 
 std::string TotalsLine(bool beams, const GroupTotals& totals, const MaterialVolumes& v) {
@@ -49,10 +49,9 @@ std::string TotalsLine(bool beams, const GroupTotals& totals, const MaterialVolu
   const std::string Vr = base::FormatNumber(v.Vr, 6, 3);
   switch (base::Language()) {
     case base::kPolish:
-      return (beams ? "Bali " : " Bali ") + count + "szt." + L + "mb. " + Vs +
-             (beams ? "m3" : " m3");
+      return "Bali " + count + " szt.  " + L + " mb.  " + Vs + " m3";
     case base::kEnglish:
-      return "Logs " + count + "pcs " + L + "m    Squared " + Vs + "m3    Round " + Vr + "m3";
+      return "Logs " + count + " pcs  " + L + " m    Squared " + Vs + " m3    Round " + Vr + " m3";
     default:
       return base::ToCp866("Бревен ") + count + base::ToCp866("шт. ") + L +
              base::ToCp866("м.    Брус ") + Vs + base::ToCp866("куб.м.    Круг ") + Vr +

@@ -46,17 +46,20 @@ ui::MenuNext ScaleItem(unsigned char&) {
 }
 
 ui::MenuRow PrintRow() {
-  return {
-      .key = '1', .text = base::ToCp866("Вывод на принтер;;Zapisz do druku"), .action = PrintItem};
+  return {.key = '1',
+          .text = base::ToCp866("Вывод на принтер;Print;Zapisz do druku"),
+          .action = PrintItem};
 }
 
 ui::MenuRow FileRow() {
-  return {.key = '2', .text = base::ToCp866("Вывод в файл;;Zapisz do pliku"), .action = FileItem};
+  return {.key = '2',
+          .text = base::ToCp866("Вывод в файл;Write to file;Zapisz do pliku"),
+          .action = FileItem};
 }
 
 ui::MenuRow ScaleRow() {
   return {.key = '3',
-          .text = base::ToCp866("Масштаб;;Skala"),
+          .text = base::ToCp866("Масштаб;Scale;Skala"),
           .action = ScaleItem,
           .number = [] { return *editedScale; },
           .width = 4,

@@ -220,7 +220,7 @@ void DrawWallDevelopment(const model::Project& project, int w) {
       DrawLogElevation(log);
       graphics::BUF_MOVE(x, y, 0.0f);
       graphics::OutputDisplayList();
-      DrawLogCaption(project, i);
+      DrawLogCaptionInFreeSpan(project, i);
       graphics::BUF_MOVE(x, y, 0.0f);
       graphics::OutputDisplayList();
     }

@@ -35,10 +35,14 @@ namespace {
 
 // The sheet sizes the scale is fitted to: on entry and when stepping through
 // the walls, and when a wall is chosen by its number.
+// The room a wall's development is fitted into, sheet units: from the
+// development's start at x 55 to short of the border at 277, and from its
+// base at y 50 to below the dowel chain at 170. A wall chosen by number gets
+// the same room as one reached by the next and previous keys.
 constexpr float kStepWidth = 210.0f;
 constexpr float kStepHeight = 120.0f;
-constexpr float kChosenWidth = 230.0f;
-constexpr float kChosenHeight = 140.0f;
+constexpr float kChosenWidth = kStepWidth;
+constexpr float kChosenHeight = kStepHeight;
 
 std::string Text(const char* utf8) { return base::ToCp866(utf8); }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "base/code_pages.h"
+#include "base/language.h"
+#include "base/message_text.h"
 #include "graphics/redraw.h"
 #include "graphics/view_control.h"
 #include "ui/menu_state.h"
@@ -34,14 +36,20 @@ constexpr std::array<SchemeColours, kBackgroundSchemes> kSchemes = {{
 }};
 
 void ShowDialogLines() {
-  static const std::string heading = base::ToCp866("         Цвет фона ");
-  static const std::string next = base::ToCp866("   ; - следующий");
-  static const std::string line1 = base::ToCp866(" 1 Черный           4 Светло-серый");
-  static const std::string line2 = base::ToCp866(" 2 Темно-серый      5 Белый");
-  static const std::string line3 = base::ToCp866(" 3 Серый");
+  static const base::MessageText heading =
+      base::MessageText::Say("         Цвет фона ", "         Background ", "         Kolor t~la ");
+  static const base::MessageText next =
+      base::MessageText::Say("   ; - следующий", "   ; - next", "   ; - nast~epny");
+  static const std::string line1 = base::ToCp866(
+      " 1 Черный           4 Светло-серый; 1 Black            4 Light grey;"
+      " 1 Czarny           4 Jasnoszary");
+  static const std::string line2 = base::ToCp866(
+      " 2 Темно-серый      5 Белый; 2 Dark grey        5 White; 2 Ciemnoszary      5 Bia~ly");
+  static const std::string line3 = base::ToCp866(" 3 Серый; 3 Grey; 3 Szary");
   const int current = ui::TheMenuState().colours.panelScheme + 1;
   // The line holds a ";" of its own, so it cannot go through the language fields.
-  ui::ShowVerbatimLine(0, heading + std::to_string(current) + next);
+  ui::ShowVerbatimLine(0, (heading + base::MessageText::Number(current)).In(base::Language()) +
+                              next.In(base::Language()));
   ui::ShowStatusLine(1, line1);
   ui::ShowStatusLine(2, line2);
   ui::ShowStatusLine(3, line3);

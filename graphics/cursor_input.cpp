@@ -238,7 +238,7 @@ void StepKey() {
   const float previous = TheCursorState().CursorStep;
   float step = previous;
   unsigned char menuKey = 0;
-  StepMenu(base::ToCp866("Шаг курсора"), step, menuKey);
+  StepMenu(base::ToCp866("Шаг курсора;Cursor step;Skok kursora"), step, menuKey);
   if (menuKey == '0') step = previous;
   SetCursorStep(step);
 }

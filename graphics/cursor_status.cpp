@@ -15,18 +15,22 @@
 #include "ui/panel_text.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/stroke_font_text.h"
+#include "ui/trilingual_text.h"
 
 namespace graphics {
 
 std::array<std::string, 4> CursorStatusLines(float lx, float ly, float lz) {
-  static const std::string mouseOff = base::ToCp866("/ - отключить мышку");
-  static const std::string mouseOn = base::ToCp866("/ - включить мышку");
+  static const std::string mouseOff =
+      base::ToCp866("/ - отключить мышку;/ - mouse off;/ - wy~l~acz mysz");
+  static const std::string mouseOn =
+      base::ToCp866("/ - включить мышку;/ - mouse on;/ - w~l~acz mysz");
   const Point3 world = LocalToWorld(lx, ly, lz);
   auto line = [](const char* local, float l, const char* axis, float w) {
     return std::string(local) + base::FormatNumber(l, 8, 3) + axis + base::FormatNumber(w, 8, 3);
   };
   return {line("Xr", lx, " X", world.x), line("Yr", ly, " Y", world.y),
-          line("Zr", lz, " Z", world.z), TheCursorState().mouseSteering != 0 ? mouseOff : mouseOn};
+          line("Zr", lz, " Z", world.z),
+          ui::SelectLanguageField(TheCursorState().mouseSteering != 0 ? mouseOff : mouseOn)};
 }
 
 void CursorStatus(float lx, float ly, float lz) {

@@ -16,12 +16,19 @@ namespace graphics {
 namespace {
 
 void ShowMenuLines() {
-  static const std::string title = base::ToCp866("                    Информация");
-  static const std::string line1 =
-      base::ToCp866(" 1 Об этой программе        4 Краткая инструкция");
-  static const std::string line2 =
-      base::ToCp866("                            5 Руководство пользователя");
-  static const std::string line3 = base::ToCp866(" 3 Работа с программой");
+  static const std::string title = base::ToCp866(
+      "                    Информация;                    Information;"
+      "                    Informacja");
+  static const std::string line1 = base::ToCp866(
+      " 1 Об этой программе        4 Краткая инструкция;"
+      " 1 About this program       4 Short instructions;"
+      " 1 O programie              4 Kr~otka instrukcja");
+  static const std::string line2 = base::ToCp866(
+      "                            5 Руководство пользователя;"
+      "                            5 User's manual;"
+      "                            5 Podr~ecznik u~zytkownika");
+  static const std::string line3 =
+      base::ToCp866(" 3 Работа с программой; 3 Working with the program; 3 Praca z programem");
   ui::ShowStatusLine(0, title);
   ui::ShowStatusLine(1, line1);
   ui::ShowStatusLine(2, line2);

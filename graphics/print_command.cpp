@@ -89,14 +89,14 @@ void EditSheetSide(const char* question, float& side, float printable) {
 }
 
 ui::MenuNext EditSheetWidth(unsigned char&) {
-  EditSheetSide("Ширина листа (max ;Sheet width (max ", ThePrinterState().SheetSize.width,
-                PrintableWidth());
+  EditSheetSide("Ширина листа (max ;Sheet width (max ;Szeroko~s~c strony (max ",
+                ThePrinterState().SheetSize.width, PrintableWidth());
   return ui::MenuNext::kShowAgain;
 }
 
 ui::MenuNext EditSheetLength(unsigned char&) {
-  EditSheetSide("Длина листа (max ;Sheet length (max ", ThePrinterState().SheetSize.length,
-                PrintableLength());
+  EditSheetSide("Длина листа (max ;Sheet length (max ;D~lugo~s~c strony (max ",
+                ThePrinterState().SheetSize.length, PrintableLength());
   return ui::MenuNext::kShowAgain;
 }
 
@@ -117,7 +117,9 @@ ui::MenuNext Print(unsigned char&) {
 
 const ui::MenuTitle& Title() {
   static const ui::MenuTitle title{
-      .text = base::ToCp866(" Вывод на принтер. 0-показать рамку.  DPI=;Printer. DPI="),
+      .text = base::ToCp866(
+          " Вывод на принтер. 0-показать рамку.  DPI=;Printer. 0-show the frame.  DPI=;"
+          "Druk. 0-poka~z ramk~e.  DPI="),
       .number = DialogDpi,
       .width = 3};
   return title;
@@ -127,51 +129,51 @@ const std::array<ui::MenuRow, 10>& Rows() {
   static const std::array<ui::MenuRow, 10> rows = {{
       {.key = '0'},
       {.key = '1',
-       .text = base::ToCp866("Размер по X;X dimension"),
+       .text = base::ToCp866("Размер по X;X dimension;Wymiar po X"),
        .action = EditSizeX,
        .number = DialogSizeX,
        .width = 4,
        .decimals = 1,
        .editable = true},
       {.key = '2',
-       .text = base::ToCp866("Размер по Y;Y dimension"),
+       .text = base::ToCp866("Размер по Y;Y dimension;Wymiar po Y"),
        .action = EditSizeY,
        .number = DialogSizeY,
        .width = 4,
        .decimals = 1,
        .editable = true},
       {.key = '3',
-       .text = base::ToCp866("Масштаб;Scale"),
+       .text = base::ToCp866("Масштаб;Scale;Skala"),
        .action = EditScale,
        .number = DialogScale,
        .width = 4,
        .decimals = 3,
        .editable = true},
       {.key = '4',
-       .text = base::ToCp866("Смещение по ширине принтера вправо ;X shift"),
+       .text = base::ToCp866("Смещение по ширине принтера вправо ;X shift;Przesuni~ecie w X"),
        .action = EditShiftX,
        .number = DialogShiftX,
        .width = 4,
        .editable = true},
       {.key = '5',
-       .text = base::ToCp866("Смещение по длине листа вниз       ;Y shift"),
+       .text = base::ToCp866("Смещение по длине листа вниз       ;Y shift;Przesuni~ecie w Y"),
        .action = EditShiftY,
        .number = DialogShiftY,
        .width = 4,
        .editable = true},
       {.key = '6', .action = TurnPicture, .fill = FillOrientation},
       {.key = '7',
-       .text = base::ToCp866("Листов по X;Sheets in X"),
+       .text = base::ToCp866("Листов по X;Sheets in X;Stron w X"),
        .action = EditSheetWidth,
        .number = DialogSheetsX,
        .width = 6},
       {.key = '8',
-       .text = base::ToCp866("Листов по Y;Sheets in Y"),
+       .text = base::ToCp866("Листов по Y;Sheets in Y;Stron w Y"),
        .action = EditSheetLength,
        .number = DialogSheetsY,
        .width = 6},
       {.key = '9',
-       .text = base::ToCp866("Выводить;Output"),
+       .text = base::ToCp866("Выводить;Output;Wysy~laj"),
        .action = Print,
        .number = Total,
        .width = 6},

@@ -7,15 +7,16 @@
 namespace graphics {
 
 const std::string& PrinterNotFoundText() {
-  static const std::string text = base::ToCp866(" *** Принтер не найден;*** Printer not found");
+  static const std::string text =
+      base::ToCp866(" *** Принтер не найден; *** Printer not found; *** Nie znaleziono drukarki");
   return text;
 }
 
 const std::string& OrientationText(int orientation) {
-  static const std::string alongWidth =
-      base::ToCp866("Ось X - по ширине принтера ;Axis X to printer width");
-  static const std::string alongLength =
-      base::ToCp866("Ось X - по длине листа ;Axis X to sheet length");
+  static const std::string alongWidth = base::ToCp866(
+      "Ось X - по ширине принтера ;Axis X to printer width ;O~s X wzd~lu~z szeroko~sci drukarki ");
+  static const std::string alongLength = base::ToCp866(
+      "Ось X - по длине листа ;Axis X to sheet length ;O~s X wzd~lu~z d~lugo~sci arkusza ");
   return orientation == 1 ? alongLength : alongWidth;
 }
 

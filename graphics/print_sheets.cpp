@@ -20,7 +20,8 @@ namespace graphics {
 namespace {
 
 const std::string& PrintingText() {
-  static const std::string text = base::ToCp866(" Вывод чертежа на принтер;Print");
+  static const std::string text =
+      base::ToCp866(" Вывод чертежа на принтер; Printing the drawing; Druk rysunku");
   return text;
 }
 

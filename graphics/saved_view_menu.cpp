@@ -13,6 +13,7 @@
 #include "ui/panel_messages.h"
 #include "ui/platform/raster_device.h"
 #include "ui/platform/stroke_font_text.h"
+#include "ui/trilingual_text.h"
 
 namespace graphics {
 
@@ -35,10 +36,12 @@ void ClipToClient() {
   platform::SetViewPort(0, 0, platform::GetMaxX() - 1, platform::GetMaxY() - 1);
 }
 
+// `utf8` is trilingual; the current language's field is drawn.
 void Prompt(const char* utf8) {
   ClipToClient();
   platform::SetColor(15);
-  platform::TextAt(base::ToCp866(utf8), kPromptX, kPromptBaseline, kPromptSize, kPromptSize);
+  platform::TextAt(ui::SelectLanguageField(base::ToCp866(utf8)), kPromptX, kPromptBaseline,
+                   kPromptSize, kPromptSize);
 }
 
 // A digit key 1 … 9 as its number, other keys 0.
@@ -71,7 +74,9 @@ void ShowNineViews(int set) {
 }
 
 void RecallViewMenu() {
-  Prompt("Вызвать вид (0-Стандартный, 1...9) :");
+  Prompt(
+      "Вызвать вид (0-Стандартный, 1...9) :;Recall a view (0-standard, 1...9) :;"
+      "Przywr~o~c widok (0-standardowy, 1...9) :");
   ShowNineViews(1);
   unsigned char key = ui::ReadAnswerKey();
   bool recalled = false;
@@ -79,7 +84,9 @@ void RecallViewMenu() {
     // The picture is drawn again afterwards; clearing keeps the second
     // prompt and its triads legible over the first.
     ClearScreenRect(0, 0, platform::GetMaxX() - 1, kStripHeight);
-    Prompt("Вызвать стандартный вид (1...9) :");
+    Prompt(
+        "Вызвать стандартный вид (1...9) :;Recall a standard view (1...9) :;"
+        "Przywr~o~c widok standardowy (1...9) :");
     ShowNineViews(0);
     key = ui::ReadAnswerKey();
     if (ViewNumber(key) != 0) {
@@ -97,7 +104,7 @@ void RecallViewMenu() {
 }
 
 void SaveViewMenu() {
-  Prompt("Запомнить вид (1...9) :");
+  Prompt("Запомнить вид (1...9) :;Keep the view (1...9) :;Zapami~etaj widok (1...9) :");
   ShowNineViews(1);
   const int d = ViewNumber(ui::ReadAnswerKey());
   if (d != 0) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/code_pages.h"
+#include "base/message_text.h"
 #include "base/number_format.h"
 #include "graphics/view_control.h"
 #include "ui/keyboard_layouts.h"
@@ -31,17 +32,28 @@ void ChooseGridColour() {
 }  // namespace
 
 void StepMenu(std::string_view title, float& value, unsigned char& key) {
-  static const std::string choose = base::ToCp866("     X - Ввести число");
-  static const std::string line1 =
-      base::ToCp866(" 1     1 мм            4     4 мм            7    10 мм");
-  static const std::string line2 =
-      base::ToCp866(" 2     2 мм            5     5 мм            8   100 мм");
-  static const std::string line3 =
-      base::ToCp866(" 3   0,1 мм            6   0,5 мм            9 Ввести число");
+  // The Russian lines name the unit as they always have; English and Polish
+  // name the model's unit, the centimetre.
+  static const base::MessageText choose = base::MessageText::Say(
+      "     X - Ввести число", "     X - Type a number", "     X - Wpisz liczb~e");
+  static const std::string line1 = base::ToCp866(
+      " 1     1 мм            4     4 мм            7    10 мм;"
+      " 1     1 cm            4     4 cm            7    10 cm;"
+      " 1     1 cm            4     4 cm            7    10 cm");
+  static const std::string line2 = base::ToCp866(
+      " 2     2 мм            5     5 мм            8   100 мм;"
+      " 2     2 cm            5     5 cm            8   100 cm;"
+      " 2     2 cm            5     5 cm            8   100 cm");
+  static const std::string line3 = base::ToCp866(
+      " 3   0,1 мм            6   0,5 мм            9 Ввести число;"
+      " 3   0.1 cm            6   0.5 cm            9 Type a number;"
+      " 3   0,1 cm            6   0,5 cm            9 Wpisz liczb~e");
 
   const ui::PanelLineTexts previous = ui::RememberPanelLines();
-  ui::ShowStatusLine(0, std::string(12, ' ') + std::string(title) + "  " +
-                            base::FormatNumber(value, 6, 3) + choose);
+  const base::MessageText line0 =
+      base::MessageText::Verbatim(std::string(12, ' ')) + base::MessageText::FromTrilingual(title) +
+      base::MessageText::Verbatim("  " + base::FormatNumber(value, 6, 3)) + choose;
+  ui::ShowStatusLine(0, line0.Trilingual());
   ui::ShowStatusLine(1, line1);
   ui::ShowStatusLine(2, line2);
   ui::ShowStatusLine(3, line3);

@@ -193,7 +193,7 @@ void FullRepaint() {
 void PlaneDepthCommand() {
   float depth = TheViewState().workingPlane.depth;
   int status = ui::kEntryEmpty;
-  ui::EditValue(base::ToCp866("Глубина ="), depth, status);
+  ui::EditValue(base::ToCp866("Глубина =;Depth =;G~l~eboko~s~c ="), depth, status);
   DrawPlaneMarks();
   if (status != ui::kEntryCancelled) SetPlaneDepth(depth);
   // Drawn again also after a cancelled entry: the marks were erased above.

@@ -61,7 +61,7 @@ void GridStepKey() {
   GridSettings& grid = TheViewControl().grid;
   float step = grid.stepX;
   unsigned char menuKey = 0;
-  StepMenu(base::ToCp866("Шаг сетки"), step, menuKey);
+  StepMenu(base::ToCp866("Шаг сетки;Grid step;Krok siatki"), step, menuKey);
   ui::ShowStatusLine(0, "SETKA");
   ui::ShowStatusLine(1, "SETKA 0");
   ui::ShowStatusLine(2, "SETKA 0");

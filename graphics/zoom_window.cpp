@@ -67,11 +67,15 @@ bool PointCorner(const char* prompt, Point3& corner) {
 bool ZoomWindow() {
   const ScopedCursorShape shape(CornerCross);
   Point3 first{};
-  if (!PointCorner("Окно. Укажите угол", first)) return false;
+  if (!PointCorner("Окно. Укажите угол;Window. Show a corner;Okno. Poka~z r~og", first))
+    return false;
   firstCorner = first;
   CursorShape = RubberRectangle;
   Point3 second{};
-  if (!PointCorner("Окно. Укажите другой угол", second)) return false;
+  if (!PointCorner("Окно. Укажите другой угол;Window. Show the other corner;"
+                   "Okno. Poka~z drugi r~og",
+                   second))
+    return false;
   ZoomRect(std::min(first.x, second.x), std::min(first.y, second.y), std::max(first.x, second.x),
            std::max(first.y, second.y));
   SaveView(2, TheViewState().currentWindow);

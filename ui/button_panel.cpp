@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/code_pages.h"
+#include "base/language.h"
 
 namespace ui {
 
@@ -30,8 +31,21 @@ constexpr std::array<PadCell, 9> kPad = {{
 }};
 
 constexpr std::array<unsigned char, 4> kFunctionKeys = {'/', ';', 'X', '?'};
-constexpr std::array<const char*, 4> kFunctionLabels = {"/-кнопки ", ";-цвет фона ", "X-сетка ",
-                                                        "?-Help "};
+// Each label in Russian, English and Polish (UTF-8, Polish with its "~"
+// escapes), chosen each time the panel is built. The labels hold the ";" key,
+// so they cannot be one trilingual text.
+constexpr std::array<std::array<const char*, 3>, 4> kFunctionLabels = {{
+    {"/-кнопки ", "/-buttons ", "/-przyciski "},
+    {";-цвет фона ", ";-background ", ";-kolor t~la "},
+    {"X-сетка ", "X-grid ", "X-siatka "},
+    {"?-Help ", "?-Help ", "?-Pomoc "},
+}};
+
+const char* FunctionLabel(std::size_t index) {
+  const int language = base::Language();
+  return kFunctionLabels[index]
+                        [static_cast<std::size_t>(language >= 0 && language <= 2 ? language : 0)];
+}
 
 void SetButton(MenuButton& button, int left, int top, int right, int bottom, unsigned char key,
                unsigned char extendedKey, std::string label) {
@@ -62,7 +76,7 @@ void BuildMenuButtons() {
     const auto index = static_cast<std::size_t>(k);
     SetButton(buttons[static_cast<std::size_t>(kFirstFunctionButton + k)], 2 * c + k * q, top - 1,
               2 * c + (k + 1) * q, top + r, kFunctionKeys[index], 0,
-              base::ToCp866(kFunctionLabels[index]));
+              base::ToCp866(FunctionLabel(index)));
   }
   const int w = layout.panelHeight / 3;
   for (int i = 0; i < 3; ++i) {

@@ -81,9 +81,9 @@ Layout DrawChooser(std::string_view title) {
   l.column = std::max(platform::GetMaxX() / 20, 1);
   l.charWidth = std::max(l.column / 5, 1);
   for (int i = 0; i < kChooserColours; ++i) DrawSwatch(l, i);
-  static const std::string colourLabel = base::ToCp866(" Цвет");
+  static const std::string colourLabel = base::ToCp866(" Цвет; Colour; Kolor");
   platform::SetColor(TextColour());
-  Text(l, colourLabel, 1, kNumberBaseline);
+  Text(l, SelectLanguageField(colourLabel), 1, kNumberBaseline);
   Text(l, SelectLanguageField(title), 1, kPenBaseline);
   return l;
 }
@@ -91,8 +91,10 @@ Layout DrawChooser(std::string_view title) {
 }  // namespace
 
 void ChooseColour(std::string_view title, bool editPens, int& colour, PenTable& pens) {
-  static const std::string legend =
-      base::ToCp866("                      Штриховые линии                   Сплошные линии");
+  static const std::string legend = base::ToCp866(
+      "                      Штриховые линии                   Сплошные линии;"
+      "                      Dashed lines                      Solid lines;"
+      "                      Linie kreskowe                    Linie ci~ag~le");
   int s = colour < 0 ? 0 : (colour >= kChooserColours ? kChooserColours - 1 : colour);
   colour = -1;
   bool redraw = true;
@@ -104,7 +106,7 @@ void ChooseColour(std::string_view title, bool editPens, int& colour, PenTable& 
     }
     if (editPens) DrawPens(l, pens, TextColour());
     platform::SetColor(TextColour());
-    Text(l, legend, kFirstColumn, kLegendBaseline);
+    Text(l, SelectLanguageField(legend), kFirstColumn, kLegendBaseline);
     DrawMarker(l, s, TextColour());
     const unsigned char key = platform::ReadKey();
     DrawMarker(l, s, PanelColour());

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/code_pages.h"
+#include "base/message_text.h"
 #include "ui/file_list.h"
 #include "ui/key_codes.h"
 #include "ui/menu_state.h"
@@ -14,6 +15,7 @@
 #include "ui/platform/stroke_font.h"
 #include "ui/platform/stroke_font_text.h"
 #include "ui/platform/window.h"
+#include "ui/trilingual_text.h"
 
 namespace ui {
 
@@ -22,17 +24,20 @@ namespace {
 // Text mode in which "\" and "|" in names are drawn as themselves.
 constexpr int kChooserTextMode = 2;
 
-// The chooser's fixed texts in code page 866.
+// The chooser's fixed texts, trilingual in code page 866.
 struct ChooserTexts {
-  std::string files = base::ToCp866(" Файлов ");
-  std::string directories = base::ToCp866("  Каталогов ");
-  std::string keys = base::ToCp866(" Стрелки,Enter-Выбор, TAB-");
-  std::string toDirectories = base::ToCp866("каталоги");
-  std::string toFiles = base::ToCp866("файлы");
-  std::string file = base::ToCp866("Файл ");
-  std::string exists = base::ToCp866(" уже есть.");
-  std::string overwrite = base::ToCp866("Выводить в старый файл? (Y/N)");
-  std::string done = base::ToCp866("Вывод завершен");
+  std::string files = base::ToCp866(" Файлов ; Files ; Plik~ow ");
+  std::string directories = base::ToCp866("  Каталогов ;  Folders ;  Katalog~ow ");
+  std::string keys = base::ToCp866(
+      " Стрелки,Enter-Выбор, TAB-; Arrows,Enter-Choose, TAB-; Strza~lki,Enter-Wyb~or, TAB-");
+  std::string toDirectories = base::ToCp866("каталоги;folders;katalogi");
+  std::string toFiles = base::ToCp866("файлы;files;pliki");
+  base::MessageText file = base::MessageText::Say("Файл ", "File ", "Plik ");
+  base::MessageText exists = base::MessageText::Say(" уже есть.", " exists.", " ju~z istnieje.");
+  std::string overwrite = base::ToCp866(
+      "Выводить в старый файл? (Y/N);Write over the old file? (Y/N);"
+      "Zapisa~c w starym pliku? (Y/N)");
+  std::string done = base::ToCp866("Вывод завершен;Output finished;Zapis zako~nczony");
 };
 
 const ChooserTexts& Texts() {
@@ -59,10 +64,10 @@ void DrawHeader() {
   const bool files = list.ListMode == kListFiles;
   std::string header = base::ToCp866(platform::CurrentDirectoryName());
   const ChooserTexts& texts = Texts();
-  header += files ? texts.files : texts.directories;
+  header += SelectLanguageField(files ? texts.files : texts.directories);
   header += count;
-  header += texts.keys;
-  header += files ? texts.toDirectories : texts.toFiles;
+  header += SelectLanguageField(texts.keys);
+  header += SelectLanguageField(files ? texts.toDirectories : texts.toFiles);
   DrawPanelText(header, 9, state.layout.buttonRowHeight, state.layout.charWidth - 1);
 }
 
@@ -205,7 +210,8 @@ void ChooseFile(int showDescriptions, std::string_view mask, std::string& name) 
 
 void AskOverwrite(std::string_view cp866Name, unsigned char& key) {
   const ChooserTexts& texts = Texts();
-  ShowStatusLine(0, texts.file + std::string(cp866Name) + texts.exists);
+  ShowStatusLine(0,
+                 (texts.file + base::MessageText::Verbatim(cp866Name) + texts.exists).Trilingual());
   ShowStatusLine(1, texts.overwrite);
   key = ReadAnswerKey();
 }

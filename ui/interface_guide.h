@@ -1,5 +1,5 @@
-// The eight-page guide to the interface: Russian prose pages with a prompt
-// on the panel, paged forwards and back.
+// The eight-page guide to the interface: prose pages in the user's language
+// with a prompt on the panel, paged forwards and back.
 #pragma once
 
 #include <string>
@@ -15,6 +15,9 @@ struct GuidePage {
   std::string title;
   std::vector<std::string> lines;
 };
+// Page `page` in `language` (0 Russian, 1 English, 2 Polish), and in the
+// current language.
+const GuidePage& InterfaceGuidePage(int page, int language);
 const GuidePage& InterfaceGuidePage(int page);
 
 // The page after `page` for `key`: 0 ends the guide (Escape anywhere, any

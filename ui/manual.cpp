@@ -10,6 +10,7 @@
 #include "ui/platform/document_viewer.h"
 #include "ui/platform/stroke_font.h"
 #include "ui/platform/stroke_font_text.h"
+#include "ui/trilingual_text.h"
 
 namespace ui {
 
@@ -55,15 +56,15 @@ void OpenManual() {
     ShowFailureAndWait(heading, base::ToCp866(manual));
     return;
   }
-  static const std::string notFound = base::ToCp866("  Не найден файл ");
-  static const std::string pressAnyKey = base::ToCp866(" Нажмите любую клавишу");
+  static const std::string notFound =
+      base::ToCp866("  Не найден файл ;  File not found: ;  Nie znaleziono pliku ");
   StartHelpPage();
   // The path's own "\" and "|" are characters here, not script escapes.
   const int textMode = platform::TheFontState().textMode;
   platform::SetTextMode(1);
-  HelpLine(notFound + base::ToCp866(ManualPathBesideProgram()));
+  HelpLine(SelectLanguageField(notFound) + base::ToCp866(ManualPathBesideProgram()));
   platform::SetTextMode(textMode);
-  HelpPrompt(pressAnyKey);
+  HelpPrompt(PressAnyKeyText());
 }
 
 }  // namespace ui

@@ -26,9 +26,22 @@ MenuItem& Item(int index) {
 
 void SetMenuItem(int index, std::string_view trilingualText) {
   MenuItem& item = Item(index);
+  item.source = std::string(trilingualText);
   item.text = SelectLanguageField(trilingualText, base::Language(), kMenuTextLength);
   item.valueText.clear();
+  item.valueWidth = 0;
   item.editable = 0;
+}
+
+void RelabelMenuItems() {
+  for (int index = 0; index < kMenuEntries; ++index) {
+    MenuItem& item = Item(index);
+    item.text = SelectLanguageField(item.source, base::Language(), kMenuTextLength);
+    if (item.valueWidth > 0) {
+      item.valueText =
+          MenuValueText(index, item.text, item.shownValue, item.valueWidth, item.valueDecimals);
+    }
+  }
 }
 
 std::string MenuValueText(int index, std::string_view itemText, float value, int width,
@@ -40,7 +53,10 @@ std::string MenuValueText(int index, std::string_view itemText, float value, int
     blanks = layout.columnWidth / layout.charWidth - static_cast<int>(itemText.size()) -
              static_cast<int>(number.size()) - 3;
   }
-  std::string text(static_cast<std::size_t>(blanks > 0 ? blanks : 0), ' ');
+  // At least one blank between a long text and its number: the item's box
+  // then draws the whole line a little narrower instead of running them
+  // together.
+  std::string text(static_cast<std::size_t>(blanks > 1 ? blanks : 1), ' ');
   text += number;
   if (text.size() > static_cast<std::size_t>(kMenuTextLength)) {
     text.resize(static_cast<std::size_t>(kMenuTextLength));
@@ -54,6 +70,9 @@ void SetMenuValueItem(int index, std::string_view trilingualText, float value, i
   if (width > 0) {
     MenuItem& item = Item(index);
     item.valueText = MenuValueText(index, item.text, value, width, decimals);
+    item.shownValue = value;
+    item.valueWidth = width;
+    item.valueDecimals = decimals;
   }
 }
 

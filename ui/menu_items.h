@@ -21,6 +21,11 @@ void SetMenuValueItem(int index, std::string_view trilingualText, float value, i
 void SetMenuEditItem(int index, std::string_view trilingualText, float value, int width,
                      int decimals);
 
+// Fills every item's text (and number) again from what it was filled with, in
+// the current language: after a language change the panel shows the new
+// language at once.
+void RelabelMenuItems();
+
 // The item's stored value (after editing), and the same rounded to the nearest
 // integer with halves going to the even neighbour.
 float GetMenuValue(int index);

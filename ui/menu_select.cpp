@@ -3,6 +3,7 @@
 
 #include "ui/button_panel.h"
 #include "ui/menu_drawing.h"
+#include "ui/menu_items.h"
 #include "ui/menu_keys.h"
 #include "ui/menu_state.h"
 #include "ui/number_entry.h"
@@ -46,6 +47,8 @@ void MenuSelect(int n, unsigned char& key, int lastDigit) {
   Step step = Step::Show;
   while (step != Step::Done) {
     if (step == Step::Show) {
+      // A view key may have changed the language (Ctrl-K).
+      RelabelMenuItems();
       BuildMenuButtons();
       DrawMenu();
     }

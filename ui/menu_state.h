@@ -14,6 +14,12 @@ struct MenuItem {
   std::string valueText;  // appended to the text when drawn
   int editable = 0;       // 1: choosing the item opens value editing
   float value = 0.0f;
+  // What the item was filled from, so that a language change can show it
+  // again in the new language: the trilingual text and the shown number.
+  std::string source;
+  float shownValue = 0.0f;
+  int valueWidth = 0;  // 0: no number shown
+  int valueDecimals = 0;
 };
 
 // A clickable box of the panel. The rectangle is in client pixels; a point

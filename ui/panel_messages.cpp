@@ -15,7 +15,7 @@ namespace ui {
 
 const std::string& PressAnyKeyText() {
   static const std::string text =
-      base::ToCp866(" Нажмите любую клавишу;Press any key;Press any key");
+      base::ToCp866(" Нажмите любую клавишу;Press any key; Naci~snij dowolny klawisz");
   return text;
 }
 

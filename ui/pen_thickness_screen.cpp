@@ -10,8 +10,10 @@
 namespace ui {
 
 int PenThicknessScreen(int colour, PenTable& thickness, float& spacing) {
-  static const std::string title = base::ToCp866("Толщина");
-  static const std::string question = base::ToCp866("Смещение на один проход для толстых линий");
+  static const std::string title = base::ToCp866("Толщина;Thickness;Grubo~s~c");
+  static const std::string question = base::ToCp866(
+      "Смещение на один проход для толстых линий;Shift of one pass for thick lines;"
+      "Przesuni~ecie jednego przej~scia dla grubych linii");
   ChooseColour(title, true, colour, thickness);
   float entered = spacing;
   int status = kEntryEmpty;

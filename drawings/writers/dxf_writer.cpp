@@ -199,7 +199,7 @@ void WriteText(EntityText& e, int c, const graphics::ListText& t) {
   e.Point("10", "20", "30", t.p0);
   e.Number("40", TextHeight(t));
   e.Angle("50", TextAngle(t));
-  e.Pair(" 1", base::Cp866ToCp1251(t.Text()));
+  e.Pair(" 1", base::Cp866ToDxfText(t.Text()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/code_pages.h"
+#include "base/message_text.h"
 #include "base/number_format.h"
 #include "drawings/labels.h"
 #include "model/axis_numbering.h"
@@ -44,7 +45,9 @@ Shown& TheShown() {
 NodeRef ShownNode() { return NodeOfNumber(TheProject(), TheShown().number); }
 
 void FillNodeTitle(int) {
-  ui::SetMenuItem(0, base::ToCp866("Узел ") + base::FormatInteger(TheShown().number, 4));
+  ui::SetMenuItem(0, (base::MessageText::Say("Узел ", "Node ", "W~eze~l ") +
+                      base::MessageText::Verbatim(base::FormatInteger(TheShown().number, 4)))
+                         .Trilingual());
 }
 
 float NodeX() { return TheProject().xAxes[ShownNode().x].position; }
@@ -89,8 +92,10 @@ WallAxis& ShownAxis() {
 }
 
 void FillAxisTitle(int) {
-  ui::SetMenuItem(0, base::ToCp866("Ось стены ;Wall axis ;O~s ~sciany ") +
-                         base::FormatInteger(TheShown().number, 4));
+  // The number goes into every language's field.
+  ui::SetMenuItem(0, (base::MessageText::Say("Ось стены ", "Wall axis ", "O~s ~sciany ") +
+                      base::MessageText::Verbatim(base::FormatInteger(TheShown().number, 4)))
+                         .Trilingual());
 }
 
 void FillAxisItem(int index) {
@@ -117,8 +122,10 @@ void ShowAxis(unsigned char& key) {
 const Log& ShownLog() { return TheProject().logs[TheShown().number]; }
 
 void FillLogTitle(int) {
-  ui::SetMenuItem(
-      0, base::ToCp866("Брус ;Log ;Bal ") + drawings::LogLabel(TheProject(), TheShown().number));
+  ui::SetMenuItem(0,
+                  (base::MessageText::Say("Брус ", "Log ", "Bal ") +
+                   base::MessageText::Verbatim(drawings::LogLabel(TheProject(), TheShown().number)))
+                      .Trilingual());
 }
 
 ui::MenuNext Leave(unsigned char&) { return ui::MenuNext::kLeave; }

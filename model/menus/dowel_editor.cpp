@@ -7,6 +7,7 @@
 
 #include "base/code_pages.h"
 #include "model/dowel_edits.h"
+#include "model/menus/design_warnings.h"
 #include "model/menus/edit_refresh.h"
 #include "model/menus/edit_scope.h"
 #include "model/menus/pick_object.h"
@@ -67,6 +68,7 @@ ui::MenuNext StoreValue(unsigned char&) {
   if (!AcceptTyped(value, kLengthRange)) return ui::MenuNext::kShowAgain;
   EditedDowel().*Field = value;
   RegenerateAndRedraw();
+  ShowDesignWarnings(DowelWarningLines(Edited().wall, Edited().index));
   return ui::MenuNext::kShowAgain;
 }
 

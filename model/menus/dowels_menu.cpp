@@ -7,6 +7,7 @@
 #include "base/code_pages.h"
 #include "graphics/view_state.h"
 #include "model/dowel_edits.h"
+#include "model/menus/design_warnings.h"
 #include "model/menus/edit_refresh.h"
 #include "model/menus/edit_scope.h"
 #include "model/menus/pick_object.h"
@@ -105,6 +106,7 @@ bool CreateAroundBasePoint(int w, unsigned char& key) {
     const float offset = DowelOffsetAt(project, w, p1.x, p1.y);
     AddDowel(project, w, DowelBetween(offset, p1.z, p2.z));
     RegenerateAndRedraw();
+    ShowDesignWarnings(DowelWarningLines(w, project.walls[w].nDowels));
   }
 }
 
@@ -150,6 +152,7 @@ bool ChangeOneDowel(int w, unsigned char& key) {
   d = p2.status >= 0 ? DowelBetween(offset, p1.z, p2.z)
                      : Dowel{offset, d.bottomHeight, d.topHeight};
   RegenerateAndRedraw();
+  ShowDesignWarnings(DowelWarningLines(dowel.wall, dowel.index));
   return true;
 }
 

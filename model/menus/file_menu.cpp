@@ -36,8 +36,9 @@ struct FileMenuTexts {
   std::string save = base::ToCp866("Вывод в файл;Output to file;Wstaw do pliku");
   std::string russianTitle = base::ToCp866(" Заголовок ");
   std::string polishTitle = " Nag~l~owek ";
-  std::string russianExit = base::ToCp866(" 1 - Выводить в файл, 0 - Выход");
-  std::string polishExit = " 1 - Wstaw do pliku, 0 - Wyj~scie";
+  std::string exit = base::ToCp866(
+      " 1 - Выводить в файл, 0 - Выход; 1 - Save to file, 0 - Exit;"
+      " 1 - Wstaw do pliku, 0 - Wyj~scie");
   std::string notWritten =
       base::ToCp866("Файл не записан:;The file was not written:;Plik nie zosta~l zapisany:");
   std::string notRead = base::ToCp866(
@@ -90,7 +91,7 @@ const std::array<ui::MenuRow, 6>& Rows() {
        .action = ExitQuestion},
       {.key = '4', .text = base::ToCp866("Другой файл;Another file;Drugi plik")},
       {.key = '5',
-       .text = base::ToCp866("Графопостроитель;Printer;Widok graficzny"),
+       .text = base::ToCp866("Графопостроитель;Log strokes .UGF;Widok graficzny"),
        .action = RunCommand<drawings::LogStrokeFileCommand>},
       {.key = '6', .action = RunCommand<drawings::LogPositionFileCommand>},
   }};
@@ -169,9 +170,7 @@ void LoadProjectCommand() {
 }
 
 unsigned char AskExit() {
-  const int language = base::Language();
-  if (language == base::kRussian) ui::ShowStatusLine(0, Texts().russianExit);
-  if (language == base::kPolish) ui::ShowStatusLine(0, Texts().polishExit);
+  ui::ShowStatusLine(0, Texts().exit);
   return ui::ReadAnswerKey();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/code_pages.h"
+#include "base/language.h"
 #include "graphics/redraw.h"
 #include "graphics/window_frame.h"
 #include "ui/menu_state.h"
@@ -17,8 +18,12 @@ namespace model {
 
 namespace {
 
-// The description is always Russian. Each inner list is one paragraph.
-const std::vector<std::vector<const char*>> kParagraphs = {
+// The description in each language, with the same paragraphs of the same
+// number of lines, so that one layout serves all three. Each inner list is one
+// paragraph.
+using Description = std::vector<std::vector<const char*>>;
+
+const Description kParagraphs = {
     {"              Система проектирования деревянных домов"},
     {" "},
     {"  Программа позволяет создать модель сруба из брёвен или ", "прямоугольных брусьев."},
@@ -40,20 +45,72 @@ const std::vector<std::vector<const char*>> kParagraphs = {
      "с размерами, пункт 9 - схему раскроя заготовок. "},
 };
 
+const Description kEnglishParagraphs = {
+    {"              Design system for wooden houses"},
+    {" "},
+    {"  The program builds the model of a house of round logs or of ", "squared beams."},
+    {"  With item 1, make a new project: give the number of axes of the long ",
+     "and cross walls on the plan, the sections of the logs and the length ",
+     "of the ends. Then move the axes to where they belong. "},
+    {"  With item 2, show pairs of nodes - crossings of axes - between which ",
+     "the parts of the walls stand. A wall may have several rows one above ",
+     "the other. Each row has either a constant length of the log ends or a ",
+     "constant gable step (the size of the step the log ends make). Give the ",
+     "first row first; its values can be changed and new rows added ", "later."},
+    {"  With item 3, give the window and door openings. For windows and doors ",
+     "alike, fill in the table of opening types. Free openings of any size ",
+     "can be used, and shaped openings for decoration. A split of a long ",
+     "log also counts as an opening. "},
+    {"  Ctrl-Q shows or hides the shaded picture of the house. "},
+    {"  Item 7 shows the wall developments, item 8 the table of logs with ",
+     "their sizes, item 9 the cutting plan of the blanks. "},
+};
+
+const Description kPolishParagraphs = {
+    {"              System projektowania dom~ow drewnianych"},
+    {" "},
+    {"  Program tworzy model domu z bali okr~ag~lych lub z belek ", "prostok~atnych."},
+    {"  Punktem 1 utw~orz nowy projekt: podaj liczb~e osi ~scian pod~lu~znych ",
+     "i poprzecznych na planie, przekroje bali i d~lugo~s~c ko~nc~ow. ",
+     "Potem przesu~n osie tam, gdzie powinny by~c. "},
+    {"  Punktem 2 wska~z pary w~ez~l~ow - przeci~e~c osi - mi~edzy kt~orymi ",
+     "stoj~a odcinki ~scian. ~Sciana mo~ze mie~c kilka poziom~ow jeden nad ",
+     "drugim. Ka~zdy poziom ma sta~l~a d~lugo~s~c ko~nc~ow bali albo sta~ly ",
+     "krok szczytu (wielko~s~c stopnia, kt~ory tworz~a ko~nce bali). Podaj ",
+     "najpierw pierwszy poziom; jego warto~sci mo~zna p~o~zniej zmieni~c ",
+     "i doda~c nowe poziomy."},
+    {"  Punktem 3 podaj otwory okienne i drzwiowe. Dla jednakowych okien ",
+     "i drzwi wype~lnij tablic~e typ~ow otwor~ow. Mo~zna u~zy~c otwor~ow ",
+     "swobodnych o dowolnych wymiarach, a dla ozdoby - otwor~ow kszta~ltnych. ",
+     "Dzielenie d~lugiego bala te~z liczy si~e jako otw~or. "},
+    {"  Ctrl-Q pokazuje lub gasi cieniowany rysunek domu. "},
+    {"  Punkt 7 pokazuje rozwini~ecia ~scian, punkt 8 tablic~e bali ",
+     "z wymiarami, punkt 9 plan ci~ecia surowca. "},
+};
+
 // Characters of the longest line, and one to spare.
 constexpr int kLineCharacters = 74;
 
-const std::vector<std::vector<std::string>>& Paragraphs() {
-  static const std::vector<std::vector<std::string>> paragraphs = [] {
-    std::vector<std::vector<std::string>> converted;
-    for (const auto& paragraph : kParagraphs) {
-      std::vector<std::string> lines;
-      for (const char* line : paragraph) lines.push_back(base::ToCp866(line));
-      converted.push_back(std::move(lines));
-    }
-    return converted;
-  }();
-  return paragraphs;
+using ConvertedDescription = std::vector<std::vector<std::string>>;
+
+ConvertedDescription Converted(const Description& description) {
+  ConvertedDescription converted;
+  for (const auto& paragraph : description) {
+    std::vector<std::string> lines;
+    for (const char* line : paragraph) lines.push_back(base::ToCp866(line));
+    converted.push_back(std::move(lines));
+  }
+  return converted;
+}
+
+const ConvertedDescription& Paragraphs() {
+  static const ConvertedDescription russian = Converted(kParagraphs);
+  static const ConvertedDescription english = Converted(kEnglishParagraphs);
+  static const ConvertedDescription polish = Converted(kPolishParagraphs);
+  const int language = base::Language();
+  if (language == base::kEnglish) return english;
+  if (language == base::kPolish) return polish;
+  return russian;
 }
 
 }  // namespace
@@ -111,9 +168,8 @@ void DrawInformationScreen() {
 }
 
 void ShowStartupInformation() {
-  static const std::string pressAnyKey = base::ToCp866(" Нажмите любую клавишу");
   DrawInformationScreen();
-  ui::ShowStatusLine(0, pressAnyKey);
+  ui::ShowStatusLine(0, ui::PressAnyKeyText());
   ui::ReadAnswerKey();
 }
 

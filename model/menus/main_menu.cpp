@@ -32,7 +32,7 @@ namespace {
 constexpr unsigned char kMainKeyAgain = ']';
 
 const std::string& FileMenuHeading() {
-  static const std::string heading = base::ToCp866(" Деревянный дом");
+  static const std::string heading = base::ToCp866(" Деревянный дом; Log house; Dom z bali");
   return heading;
 }
 
@@ -55,7 +55,8 @@ float Blanks() { return static_cast<float>(drawings::BlankCount()); }
 
 const ui::MenuTitle& Title() {
   static const ui::MenuTitle title{
-      .text = base::ToCp866("Деревянный дом. Бревен;;Dom z bali. Bali"), .number = LogCount};
+      .text = base::ToCp866("Деревянный дом. Бревен;Log house. Logs;Dom z bali. Bali"),
+      .number = LogCount};
   return title;
 }
 
@@ -98,7 +99,7 @@ const std::array<ui::MenuRow, 10>& Rows() {
        .text = base::ToCp866("Таблицы бревен;Tables;Tablica bali"),
        .action = OpenSubmenu<drawings::LogTablesCommand>},
       {.key = '9',
-       .text = base::ToCp866("Заготовки;;Detale"),
+       .text = base::ToCp866("Заготовки;Blanks;Detale"),
        .action = OpenSubmenu<drawings::CuttingPlanCommand>,
        .number = Blanks},
       {.key = '0', .action = KeyDisplay},

@@ -10,6 +10,7 @@
 #include "graphics/redraw.h"
 #include "graphics/view_state.h"
 #include "model/log_generation.h"
+#include "model/menus/design_warnings.h"
 #include "model/menus/edit_scope.h"
 #include "model/menus/opening_types_editor.h"
 #include "model/menus/pick_object.h"
@@ -34,7 +35,7 @@ struct Texts {
   std::string index = base::ToCp866("Проем;Opening;Otw~or");
   std::string kind = base::ToCp866("Тип проема;Opening type;Typ otworu");
   std::string logSplit = base::ToCp866("Разрез бревна;Log section;Dzielenie bala");
-  std::string free = base::ToCp866("Свободный;Free;");
+  std::string free = base::ToCp866("Свободный;Free;Swobodny");
   std::string figured = base::ToCp866("Фигурный;Figure;Kszta~ltowy");
   std::string width = base::ToCp866("Ширина;Width;Szeroko~s~c");
   std::string height = base::ToCp866("Высота;Height;Wysoko~s~c");
@@ -42,7 +43,7 @@ struct Texts {
       base::ToCp866("Изменить положение;Change position;Zmie~n przesuni~ecie");
   std::string along = base::ToCp866("Смещение вдоль;Length displacement;Przesuni~ecie do do~lu");
   std::string up = base::ToCp866("Смещение вверх;Height displacement;Przesuni~ecie do g~ory");
-  std::string step = base::ToCp866("Ступенька в углах;Corner step");
+  std::string step = base::ToCp866("Ступенька в углах;Corner step;Stopie~n w rogach");
   std::string widthEntry = base::ToCp866("Ширина проема ;Opening width ;Szeroko~s~c ");
   std::string heightEntry = base::ToCp866("Высота проема ;Opening height ;Wysoko~s~c ");
   std::string position = base::ToCp866("Положение проема;Opening position;Przesuni~ecie otworu");
@@ -93,10 +94,13 @@ void Regenerate() {
   RecordProjectChange();
 }
 
-// The same, and the picture drawn again.
+// The same, the picture drawn again, and the design checks of the changed
+// opening shown.
 void Refresh() {
   Regenerate();
   graphics::Redraw();
+  if (EditingValid())
+    ShowDesignWarnings(OpeningWarningLines(TheEditing().wall, TheEditing().index));
 }
 
 std::string KindText() {
@@ -247,6 +251,8 @@ ui::MenuNext Replace(unsigned char&) {
   // Back from the wall's plane, the house is fitted to the window again.
   Regenerate();
   graphics::FitView();
+  if (EditingValid())
+    ShowDesignWarnings(OpeningWarningLines(TheEditing().wall, TheEditing().index));
   return ui::MenuNext::kShowAgain;
 }
 

@@ -2,11 +2,13 @@
 #include "model/menus/opening_placing.h"
 
 #include <string>
+#include <vector>
 
 #include "base/code_pages.h"
 #include "graphics/cursor_input.h"
 #include "graphics/redraw.h"
 #include "model/log_generation.h"
+#include "model/menus/design_warnings.h"
 #include "model/menus/edit_refresh.h"
 #include "model/menus/opening_types_editor.h"
 #include "model/menus/pick_object.h"
@@ -40,7 +42,7 @@ struct Texts {
   std::string secondCorner = base::ToCp866(
       "Положение другого угла проема;Other corner of the opening;"
       "Po~lo~zenie drugiego rogu otworu");
-  std::string cornerStep = base::ToCp866("Ступенька в углах;Corner step");
+  std::string cornerStep = base::ToCp866("Ступенька в углах;Corner step;Stopie~n w rogach");
   std::string splitWall = base::ToCp866(
       "Разрез бревна. Укажите стену;Log split. Show the wall;"
       "Dzielenie bala. Poka~z ~scian~e");
@@ -107,12 +109,17 @@ bool RoomForOpening(int w) {
 }
 
 // Stores a finished opening and shows it.
+// Stores a finished opening, shows it and warns of what the design checks find.
 void Store(int w, const Opening& opening) {
   if (AddOpening(TheProject(), w, opening) != Status::Ok) {
     ui::ShowMessageAndWait(TheTexts().tooManyOpenings);
     return;
   }
+  // Checked before the log generator sorts the wall's openings: the new one is
+  // still the last.
+  const std::vector<std::string> warnings = OpeningWarningLines(w, TheProject().walls[w].nOpenings);
   RegenerateAndRedraw();
+  ShowDesignWarnings(warnings);
 }
 
 // The wall asked for and its plane entered; 0 when the user gave up.
@@ -129,8 +136,11 @@ void EndPlacing() {
   RegenerateAndFit();
 }
 
-// One typed opening of `type` placed; false when the user gave up.
-bool PlaceOneTyped(int w, int type, int& anchor) {
+// One typed opening of `type` placed; false when the user gave up. The
+// cursor starts on the opening's left edge for every opening; "1" moves it
+// round the outline for this one.
+bool PlaceOneTyped(int w, int type) {
+  int anchor = kAnchorLeft;
   const OpeningType& t = TheProject().openingTypes[type];
   PlacementMarker& marker = ThePlacementMarker();
   marker.width = t.width;
@@ -186,13 +196,11 @@ void PlaceTypedOpenings() {
   const int w = EnterPickedWall(TheTexts().openingWall);
   if (w <= 0) return;
   ScopedPlacementMarker marker;
-  // The anchor chosen for one opening stays for the next of the same run.
-  int anchor = kAnchorLeft;
   for (;;) {
     if (!RoomForOpening(w)) break;
     int type = 0;
     ChooseOpeningType(type);
-    if (type <= 0 || !PlaceOneTyped(w, type, anchor)) break;
+    if (type <= 0 || !PlaceOneTyped(w, type)) break;
   }
   EndPlacing();
 }

@@ -77,7 +77,11 @@ Choice& TheChoice() {
 template <int T>
 void FillChoice(int index) {
   const OpeningType& type = TheProject().openingTypes[T];
-  ui::SetMenuItem(index, NameText(type) + base::FormatInteger(RoundedSize(type.width), 3) + "x" +
+  // A blank between the name and a three-digit width, which would else run
+  // into it ("Okno100x100").
+  const std::string name = NameText(type);
+  ui::SetMenuItem(index, name + (name.empty() ? "" : " ") +
+                             base::FormatInteger(RoundedSize(type.width), 3) + "x" +
                              base::FormatInteger(RoundedSize(type.height), 3));
 }
 

@@ -149,26 +149,52 @@ TEST(Manual, HelpNamesTheKeysAndTheManual) {
   }
 }
 
-// The manual's worked example as a key script (the keyboard way it gives):
-// a new 600 × 400 grid, four walls picked node by node, the project saved,
-// the log tables written as a DXF that a strict reader takes.
-TEST(Manual, WorkedExampleBuildsTheHouseAndWritesItsLogTableAsDxf) {
-  kelmira::test_support::TempDirectory dir;
-  const std::string in = "cd '" + dir.path() + "' && ";
-  const std::string keys = std::string(KELMIRA_TEST_DATA) + "/app/fixtures/manual_example.keys";
-  ASSERT_EQ(
-      std::system(
-          (in + KELMIRA_BINARY + " --headless=1024x768 --keys '" + keys + "' 2>/dev/null").c_str()),
-      0);
-  ASSERT_EQ(std::system((in + KELMIRA_BINARY + " --export-logs logs.json HOUSE").c_str()), 0);
-  const nlohmann::json logs = nlohmann::json::parse(ReadAll(fs::path(dir.path()) / "logs.json"));
-  EXPECT_EQ(logs["walls"].size(), 4u);
-  EXPECT_GT(logs["nLogs"].get<int>(), 40);
-  const std::string count = CommandOutput(
-      "/usr/bin/python3 -c \"import ezdxf, sys; "
-      "print(len(ezdxf.readfile(sys.argv[1]).modelspace()))\" '" +
-      dir.path() + "/HOUSE.DXF' 2>&1");
-  EXPECT_GT(std::atoi(count.c_str()), 100) << count;
+// Each language's worked example of the manual as a key script, the keys as
+// its steps give them (the language chosen with Ctrl-K first; printing left
+// out, as no printer serves the test): a new 600 x 400 grid, four walls
+// picked node by node with a cursor step of 200, a window placed with a
+// cursor step of 50, the project saved (English asks no title, Russian and
+// Polish do), the log tables written as a DXF whose entities all lie on
+// layer 1, and the program ended with Ctrl-Z, 0.
+TEST(Manual, EachLanguagesWorkedExampleBuildsTheHouseAndWritesItsLogTableAsDxf) {
+  const struct {
+    const char* language;
+    const char* name;
+    const char* title;
+  } examples[] = {{"en", "HOUSE", ""},
+                  {"pl", "DOMEK", "Domek"},
+                  // "Dom" typed with the Cyrillic keyboard: "Вщь" in code page 866.
+                  {"ru", "DOM", "\x82\xE9\xEC"}};
+  for (const auto& example : examples) {
+    SCOPED_TRACE(example.language);
+    kelmira::test_support::TempDirectory dir;
+    const std::string in = "cd '" + dir.path() + "' && ";
+    const std::string keys = std::string(KELMIRA_TEST_DATA) + "/app/fixtures/manual_example_" +
+                             example.language + ".keys";
+    ASSERT_EQ(
+        std::system((in + KELMIRA_BINARY + " --headless=1024x768 --keys '" + keys + "' 2>/dev/null")
+                        .c_str()),
+        0);
+    const std::string name = example.name;
+    // The title line of the project file: none asked in English.
+    const std::string project = ReadAll(fs::path(dir.path()) / (name + ".DOM"));
+    ASSERT_FALSE(project.empty());
+    EXPECT_EQ(project.substr(0, project.find("\r\n")), example.title);
+    ASSERT_EQ(std::system((in + KELMIRA_BINARY + " --export-logs logs.json " + name).c_str()), 0);
+    const nlohmann::json logs = nlohmann::json::parse(ReadAll(fs::path(dir.path()) / "logs.json"));
+    ASSERT_EQ(logs["walls"].size(), 4u);
+    EXPECT_GT(logs["nLogs"].get<int>(), 40);
+    int openings = 0;
+    for (const auto& wall : logs["walls"])
+      openings += static_cast<int>(wall["openingOffsets"].size());
+    EXPECT_EQ(openings, 1);
+    const std::string layers = CommandOutput(
+        "/usr/bin/python3 -c \"import ezdxf, sys; m = ezdxf.readfile(sys.argv[1]).modelspace(); "
+        "print(len(m), sorted(set(e.dxf.layer for e in m)))\" '" +
+        dir.path() + "/" + name + ".DXF' 2>&1");
+    EXPECT_GT(std::atoi(layers.c_str()), 100) << layers;
+    EXPECT_NE(layers.find(" ['1']"), std::string::npos) << layers;
+  }
 }
 
 }  // namespace

@@ -99,6 +99,26 @@ TEST(DevelopmentScale, ExtentOfTheWallsLogs) {
   EXPECT_EQ(none.s2 - none.s1, 0.0f);
 }
 
+// A wall without logs spans its axes and its courses: 1200 along, 16 courses
+// of 14 (lower family, from -7 to 217); fitted into the step keys' room it
+// gets the scale of its length, not one of a single course.
+TEST(DevelopmentScale, WallWithoutLogsSpansItsAxesAndCourses) {
+  auto project = std::make_unique<model::Project>();
+  project->nXAxes = 2;
+  project->xAxes[2].position = 1200.0f;
+  project->nYAxes = 1;
+  project->nWalls = 1;
+  project->walls[1] = WallOn(1, 2, 1, 1);
+  project->settings.lowerFamily = project->walls[1].family;
+  project->nLogs = 0;
+  const drawings::DevelopmentExtentCm e = drawings::DevelopmentExtent(*project, 1);
+  EXPECT_FLOAT_EQ(e.s1, 0.0f);
+  EXPECT_FLOAT_EQ(e.s2, 1200.0f);
+  EXPECT_FLOAT_EQ(e.z1, -7.0f);
+  EXPECT_FLOAT_EQ(e.z2, 217.0f);
+  EXPECT_FLOAT_EQ(drawings::FittedDevelopmentScale(e, 210, 120, 0.4f), 0.175f);
+}
+
 TEST(DevelopmentDistance, CentimetresOfTheWall) {
   const int saved = base::Language();
   base::Language() = base::kRussian;

@@ -69,12 +69,13 @@ TEST_F(MaterialTotals, LinesInEachLanguage) {
        "Всего по стене А:", "Бревен   3шт.  18.00м.    Брус  0.720куб.м.    Круг  0.565куб.м"},
       {base::kRussian, true,
        "Всего по балкам:", "Бревен   3шт.  18.00м.    Брус  0.720куб.м.    Круг  0.565куб.м"},
-      {base::kPolish, false, "Razem w ~scianieА:", " Bali   3szt. 18.00mb.  0.720 m3"},
-      {base::kPolish, true, "Wszystkich belek:", "Bali   3szt. 18.00mb.  0.720m3"},
+      // Every figure stands apart from its label and carries its unit.
+      {base::kPolish, false, "Razem w ~scianie А:", "Bali   3 szt.   18.00 mb.   0.720 m3"},
+      {base::kPolish, true, "Wszystkich belek:", "Bali   3 szt.   18.00 mb.   0.720 m3"},
       {base::kEnglish, false,
-       "Total for wall А:", "Logs   3pcs  18.00m    Squared  0.720m3    Round  0.565m3"},
+       "Total for wall А:", "Logs   3 pcs   18.00 m    Squared  0.720 m3    Round  0.565 m3"},
       {base::kEnglish, true,
-       "Total for beams:", "Logs   3pcs  18.00m    Squared  0.720m3    Round  0.565m3"},
+       "Total for beams:", "Logs   3 pcs   18.00 m    Squared  0.720 m3    Round  0.565 m3"},
   };
   for (const Case& c : cases) {
     base::Language() = c.language;

@@ -167,8 +167,9 @@ TEST_F(Cursor, ClicksEndTheInputWhereTheyHappen) {
 }
 
 TEST_F(Cursor, SlashStopsTheMouseSteering) {
-  static const std::string switchOn = base::ToCp866("/ - включить мышку");
-  static const std::string switchOff = base::ToCp866("/ - отключить мышку");
+  // The position box's last line in the fixture's language, English.
+  static const std::string switchOn = "/ - mouse on";
+  static const std::string switchOff = "/ - mouse off";
   EXPECT_EQ(graphics::CursorStatusLines(0, 0, 0)[3], switchOff);
   const Input in = Run("/{Move 500 300}{Right}q");
   EXPECT_EQ(graphics::TheCursorState().mouseSteering, 0);

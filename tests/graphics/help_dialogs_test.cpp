@@ -81,10 +81,16 @@ TEST_F(HelpDialogs, InfoMenuShowsItsItems) {
   ui::ProgramDescription() = [] { shown = ui::TheMenuState().panelLines; };
   Keys("1{Esc}");
   graphics::ShowInfoMenu();
-  EXPECT_EQ(base::Cp866ToUtf8(shown[0]), "                    Информация");
-  EXPECT_EQ(base::Cp866ToUtf8(shown[1]), " 1 Об этой программе        4 Краткая инструкция");
-  EXPECT_EQ(base::Cp866ToUtf8(shown[2]), "                            5 Руководство пользователя");
-  EXPECT_EQ(base::Cp866ToUtf8(shown[3]), " 3 Работа с программой");
+  // The lines hold the three languages; the Russian ones as they were.
+  const auto russian = [](const std::string& line) {
+    return base::Cp866ToUtf8(ui::SelectLanguageField(line, base::kRussian));
+  };
+  EXPECT_EQ(russian(shown[0]), "                    Информация");
+  EXPECT_EQ(russian(shown[1]), " 1 Об этой программе        4 Краткая инструкция");
+  EXPECT_EQ(russian(shown[2]), "                            5 Руководство пользователя");
+  EXPECT_EQ(russian(shown[3]), " 3 Работа с программой");
+  EXPECT_EQ(ui::SelectLanguageField(shown[1], base::kEnglish),
+            " 1 About this program       4 Short instructions");
 }
 
 TEST_F(HelpDialogs, BackgroundKeysSetTheSchemeAndItsColours) {
@@ -152,7 +158,7 @@ TEST_F(HelpDialogs, BackgroundDialogLineShowsTheCurrentChoice) {
   // The dialog's line 0 is drawn as it is; read it back through a blank's
   // redraw, when the lines are on the panel.
   graphics::WID_RIS = [] {
-    line = base::Cp866ToUtf8(ui::TheMenuState().panelLines[1]);
+    line = base::Cp866ToUtf8(ui::SelectLanguageField(ui::TheMenuState().panelLines[1], 0));
     TestPicture();
   };
   Keys(" x");

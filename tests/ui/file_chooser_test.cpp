@@ -172,8 +172,12 @@ TEST_F(FileChooserTest, OverwriteQuestionAndOutputMessage) {
   ui::AskOverwrite("DOM1.DOM", key);
   EXPECT_EQ(key, 'n');
   const ui::MenuState& state = ui::TheMenuState();
-  EXPECT_EQ(state.panelLines[0], base::ToCp866("Файл DOM1.DOM уже есть."));
-  EXPECT_EQ(state.panelLines[1], base::ToCp866("Выводить в старый файл? (Y/N)"));
+  // Both lines in the three languages, the file name in each.
+  EXPECT_EQ(state.panelLines[0], base::ToCp866("Файл DOM1.DOM уже есть.;File DOM1.DOM exists.;"
+                                               "Plik DOM1.DOM ju~z istnieje."));
+  EXPECT_EQ(state.panelLines[1], base::ToCp866("Выводить в старый файл? (Y/N);"
+                                               "Write over the old file? (Y/N);"
+                                               "Zapisa~c w starym pliku? (Y/N)"));
   ui::AskOverwrite("DOM1.DOM", key);
   EXPECT_EQ(key, 0);  // an extended key is read whole and means no
   ui::AskOverwrite("DOM1.DOM", key);
@@ -181,7 +185,7 @@ TEST_F(FileChooserTest, OverwriteQuestionAndOutputMessage) {
   // The message waits for exactly one key.
   Keys("ab");
   ui::ShowOutputDone();
-  EXPECT_EQ(state.panelLines[0], base::ToCp866("Вывод завершен"));
+  EXPECT_EQ(state.panelLines[0], base::ToCp866("Вывод завершен;Output finished;Zapis zako~nczony"));
   EXPECT_EQ(platform::ReadKey(), 'b');
 }
 

@@ -104,15 +104,30 @@ TEST_F(HelpPages, GuideGoesForwardBackAndEnds) {
 }
 
 TEST_F(HelpPages, GuidePromptsOnTheFirstMiddleAndLastPages) {
-  Keys("{Esc}");
-  ui::ShowInterfaceGuide();
-  EXPECT_EQ(PanelLine(0), " Нажмите клавишу: пробел - дальше, Esc-закончить");
-  Keys(" {Esc}");
-  ui::ShowInterfaceGuide();
-  EXPECT_EQ(PanelLine(0), " Нажмите клавишу: пробел - дальше, 1-назад, Esc-закончить");
-  Keys("       {Esc}");
-  ui::ShowInterfaceGuide();
-  EXPECT_EQ(PanelLine(0), " Нажмите клавишу: 1-назад, Esc-закончить");
+  const struct {
+    int language;
+    const char* first;
+    const char* middle;
+    const char* last;
+  } cases[] = {
+      {base::kRussian, " Нажмите клавишу: пробел - дальше, Esc-закончить",
+       " Нажмите клавишу: пробел - дальше, 1-назад, Esc-закончить",
+       " Нажмите клавишу: 1-назад, Esc-закончить"},
+      {base::kEnglish, " Press a key: space - next, Esc - end",
+       " Press a key: space - next, 1 - back, Esc - end", " Press a key: 1 - back, Esc - end"},
+  };
+  for (const auto& c : cases) {
+    base::Language() = c.language;
+    Keys("{Esc}");
+    ui::ShowInterfaceGuide();
+    EXPECT_EQ(PanelLine(0), c.first);
+    Keys(" {Esc}");
+    ui::ShowInterfaceGuide();
+    EXPECT_EQ(PanelLine(0), c.middle);
+    Keys("       {Esc}");
+    ui::ShowInterfaceGuide();
+    EXPECT_EQ(PanelLine(0), c.last);
+  }
 }
 
 // The summary page as drawn in `language`.
@@ -171,7 +186,7 @@ TEST_F(Manual, MissingManualShowsTheNotFoundLineWithItsFullName) {
   Keys("x");
   ui::OpenManual();
   EXPECT_TRUE(AllKeysRead());
-  EXPECT_EQ(PanelLine(0), " Нажмите любую клавишу");
+  EXPECT_EQ(PanelLine(0), "Press any key");
   EXPECT_TRUE(platform::TheHeadlessState().openedDocument.empty());
   const std::string full = dir_.path() + "/bin/REVIV.HTM";
   EXPECT_EQ(ui::ManualPathBesideProgram(), full);
@@ -181,9 +196,9 @@ TEST_F(Manual, MissingManualShowsTheNotFoundLineWithItsFullName) {
   const std::vector<std::uint32_t> shown(pixels.begin(), pixels.end());
   ui::StartHelpPage();
   platform::SetTextMode(1);
-  ui::HelpLine(base::ToCp866("  Не найден файл " + full));
+  ui::HelpLine("  File not found: " + full);
   platform::SetTextMode(0);
-  ui::ShowStatusLine(0, base::ToCp866(" Нажмите любую клавишу"));
+  ui::ShowStatusLine(0, "Press any key");
   EXPECT_EQ(std::vector<std::uint32_t>(pixels.begin(), pixels.end()), shown);
 }
 

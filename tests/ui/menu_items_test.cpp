@@ -70,15 +70,18 @@ TEST_F(MenuItems, ValueIsRoundedAndRightAlignedInTheBox) {
     const int blanks = 25 - static_cast<int>(std::string(c.text).size()) -
                        static_cast<int>(std::string(c.number).size()) - 3;
     EXPECT_EQ(value,
-              std::string(static_cast<std::size_t>(blanks > 0 ? blanks : 0), ' ') + c.number);
+              std::string(static_cast<std::size_t>(blanks > 1 ? blanks : 1), ' ') + c.number);
   }
 }
 
-TEST_F(MenuItems, TitleGetsOneBlankAndLongTextsNone) {
+TEST_F(MenuItems, TitleAndLongTextsKeepOneBlankBeforeTheNumber) {
   ui::SetMenuValueItem(0, "Scale", 100.0f, 5, 0);
   EXPECT_EQ(Item(0).valueText, std::string(" ") + "  100");
   ui::SetMenuValueItem(1, std::string(24, 'a'), 7.0f, 3, 0);
-  EXPECT_EQ(Item(1).valueText, "  7");  // 25 - 24 - 3 - 3 < 0 blanks
+  EXPECT_EQ(Item(1).valueText, "   7");  // 25 - 24 - 3 - 3 < 1 blank
+  // A text as long as the box and a number that fills its width.
+  ui::SetMenuValueItem(7, "Longest use of a blank", 600.0f, 4, 1);
+  EXPECT_EQ(Item(7).valueText, " 600.0");
   ui::SetMenuValueItem(1, "Text", 7.0f, 0, 0);
   EXPECT_EQ(Item(1).valueText, "");  // width 0: no value shown
 }
@@ -88,6 +91,30 @@ TEST_F(MenuItems, AlignmentFollowsTheLayout) {
   ui::TheMenuState().layout = ui::ComputeMenuLayout(1600, 900);
   ui::SetMenuValueItem(3, "Step", 10.0f, 4, 0);
   EXPECT_EQ(Item(3).valueText, std::string(30 - 4 - 4 - 3, ' ') + "  10");
+}
+
+// After a language change the items are filled again from what they were
+// filled with: the new language's text, the number laid out for it, the
+// editable value kept.
+TEST_F(MenuItems, RelabelShowsTheItemsInTheNewLanguage) {
+  ui::SetMenuValueItem(0, base::ToCp866("Деревянный дом. Бревен;Log house. Logs;Dom z bali. Bali"),
+                       92.0f, 4, 0);
+  ui::SetMenuItem(1, base::ToCp866("Стена;Wall;~Sciana"));
+  ui::SetMenuEditItem(2, base::ToCp866("Длина;Length;D~lugo~s~c bala"), 12.5f, 6, 1);
+  base::Language() = base::kRussian;
+  ui::RelabelMenuItems();
+  EXPECT_EQ(base::Cp866ToUtf8(Item(0).text), "Деревянный дом. Бревен");
+  EXPECT_EQ(Item(0).valueText, "   92");
+  EXPECT_EQ(base::Cp866ToUtf8(Item(1).text), "Стена");
+  EXPECT_EQ(Item(1).valueText, "");
+  EXPECT_EQ(base::Cp866ToUtf8(Item(2).text), "Длина");
+  EXPECT_EQ(Item(2).valueText, std::string(25 - 5 - 6 - 3, ' ') + "  12.5");
+  EXPECT_EQ(Item(2).editable, 1);
+  EXPECT_FLOAT_EQ(ui::GetMenuValue(2), 12.5f);
+  base::Language() = base::kPolish;
+  ui::RelabelMenuItems();
+  EXPECT_EQ(Item(2).text, "D~lugo~s~c bala");
+  EXPECT_EQ(Item(2).valueText, std::string(25 - 15 - 6 - 3, ' ') + "  12.5");
 }
 
 TEST_F(MenuItems, EditItemKeepsValueForReading) {

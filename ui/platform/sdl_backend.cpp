@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/language.h"
 #include "ui/platform/device_ops.h"
 #include "ui/platform/document_viewer.h"
 #include "ui/platform/input_state.h"
@@ -24,7 +25,15 @@ namespace sdl_ops {
 
 constexpr const char* kWindowTitle = "САПР \"Кельмира\"";
 constexpr const char* kCloseCaption = "Exit";
-constexpr const char* kCloseQuestion = "                  Закончить работу?";
+// The close question in Russian, English and Polish (UTF-8, as the box takes it).
+constexpr const char* kCloseQuestions[] = {"                  Закончить работу?",
+                                           "                  End the program?",
+                                           "                  Zakończyć pracę?"};
+
+const char* CloseQuestion() {
+  const int language = base::Language();
+  return kCloseQuestions[language >= 0 && language <= 2 ? language : 0];
+}
 // Grey class background shown before the program draws anything.
 constexpr std::uint32_t kWindowBackground = 0x808080;
 // While a key is being polled (long redraws), the window is refreshed at most
@@ -87,7 +96,7 @@ bool ShowCloseBox(bool& yes) {
   const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                                sdl.window,
                                kCloseCaption,
-                               kCloseQuestion,
+                               CloseQuestion(),
                                2,
                                buttons,
                                nullptr};

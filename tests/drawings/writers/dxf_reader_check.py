@@ -40,8 +40,11 @@ def main():
                 widen(v.dxf.location)
         elif kind == "TEXT":
             widen(e.dxf.insert)
+            # "decoded": the text with its DXF Unicode escapes (\U+XXXX)
+            # decoded by ezdxf, as CAD readers show it.
             texts.append({"text": e.dxf.text, "height": e.dxf.height,
-                          "rotation": e.dxf.rotation})
+                          "rotation": e.dxf.rotation,
+                          "decoded": ezdxf.decode_dxf_unicode(e.dxf.text)})
     auditor = doc.audit()
     print(json.dumps({
         "encoding": doc.encoding,

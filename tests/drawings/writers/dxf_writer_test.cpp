@@ -151,7 +151,8 @@ TEST_F(WriterTest, DxfListsKeepTheirOwnColourAndOrder) {
 }
 
 // Texts: base-line angle in plan from p0 to p1, height signed by the side of
-// p2, Russian letters in Windows-1251 and Polish "~" escapes unchanged.
+// p2, Russian letters in Windows-1251 and a Polish "~" escape as a DXF
+// Unicode escape.
 TEST_F(WriterTest, DxfTextAnglesHeightsAndCodePages) {
   const std::string russian = base::ToCp866("Стена");
   picture = {
@@ -165,7 +166,7 @@ TEST_F(WriterTest, DxfTextAnglesHeightsAndCodePages) {
       " 0|TEXT\n62|10\n 8|1\n10| 5.000\n20| 5.000\n30| 0.000\n40| 3.000\n50|270.000\n"
       " 1|\xD1\xF2\xE5\xED\xE0\n"
       " 0|TEXT\n62|10\n 8|1\n10| 0.000\n20| 0.000\n30| 2.000\n40|-3.000\n50| 0.000\n"
-      " 1|~Sciana\n"
+      " 1|\\U+015Aciana\n"  // Ś, which code page 1251 lacks
       " 0|TEXT\n62|10\n 8|1\n10| 1.000\n20| 1.000\n30| 0.000\n40| 2.000\n50|90.000\n"
       " 1|up\n"
       " 0|TEXT\n62|10\n 8|1\n10| 0.000\n20| 0.000\n30| 0.000\n40| 2.828\n50|225.000\n"

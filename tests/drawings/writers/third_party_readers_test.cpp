@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/code_pages.h"
 #include "drawings/house_drawing.h"
 #include "drawings/log_table_layout.h"
 #include "drawings/sheet_scale.h"
@@ -162,6 +163,35 @@ TEST_F(ThirdPartyReaders, DxfOfTheOutlinedHouseReadsBackWithItsTexts) {
   ASSERT_GT(lists.texts.size(), 0u);
   ASSERT_GT(lists.polylines, 0);
   CheckDxfReadBack("outlined.DXF");
+}
+
+// Polish letters, which code page 1251 lacks, are written as DXF Unicode
+// escapes and read back as the letters; Cyrillic stays in the code page, and
+// a "~" before no Polish letter stays a "~".
+TEST_F(ThirdPartyReaders, DxfPolishLettersReadBackAsLetters) {
+  using kelmira::test_support::TestList;
+  graphics::WID_RIS = WriterTest::DrawTestPicture;
+  const graphics::Point3 p0{0, 0, 0}, p1{10, 0, 0}, p2{0, 1, 0};
+  TestList list{7, {}, {}};
+  for (const char* utf8 :
+       {"~Sciana 1", "Otw~or ~z~o~lty", "~A~C~E~L~N~O~Z ~a~c~e~n", "Стена 1", "a~b~"}) {
+    list.texts.push_back({base::ToCp866(utf8), p0, p1, p2});
+  }
+  picture = {list};
+  const std::string dxf = Write(drawings::WriteDxf, "", "polish.DXF");
+  EXPECT_EQ(dxf.find("~S"), std::string::npos);
+  EXPECT_NE(dxf.find("\\U+015Aciana 1"), std::string::npos);
+  const std::string script =
+      std::string(KELMIRA_TEST_DATA) + "/drawings/writers/dxf_reader_check.py";
+  ASSERT_EQ(Run(std::string(kPython) + " " + script + " " + directory.Path("polish.DXF"), "polish"),
+            0)
+      << ReadAll(directory.Path("polish.err"));
+  const nlohmann::json got = nlohmann::json::parse(ReadAll(directory.Path("polish.out")));
+  std::vector<std::string> texts;
+  for (const auto& t : got["texts"]) texts.push_back(t["decoded"]);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Ściana 1", "Otwór żółty", "ĄĆĘŁŃÓŻ ąćęń", "Стена 1",
+                                             "a~b~"}));
+  EXPECT_EQ(got["auditErrors"].size(), 0u) << got["auditErrors"].dump();
 }
 
 TEST_F(ThirdPartyReaders, DxfOfTheShadedHouseReadsBackFaceByFace) {

@@ -32,7 +32,7 @@ TEST_F(DataMenuTest, NodeFiveOfThreeYAxesShowsAndMovesXAxisTwo) {
   CursorAt(590.0f, 310.0f);
   EXPECT_EQ(Run(model::DataMenu, "J1650{Enter}{Esc}{Esc}"), 27);
   ASSERT_GE(shownMenus.size(), 1u);
-  EXPECT_EQ(shownMenus[0], "Узел    5");
+  EXPECT_EQ(shownMenus[0], "W~eze~l    5");
   EXPECT_EQ(p.xAxes[2].position, 650.0f);
   EXPECT_EQ(p.xAxes[1].position, 0.0f);
   // The wall standing on it moved with it.

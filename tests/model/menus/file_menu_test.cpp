@@ -45,7 +45,7 @@ class FileMenuTest : public MenuTest {
   // Runs the file menu as the main menu's key 4 opens it.
   unsigned char Run(std::string_view keys, unsigned char key = '4') {
     Keys(keys);
-    model::FileMenu(base::ToCp866(" Деревянный дом"), key);
+    model::FileMenu(base::ToCp866(" Деревянный дом; Log house; Dom z bali"), key);
     EXPECT_TRUE(AllKeysRead()) << keys;
     return key;
   }
@@ -103,8 +103,8 @@ TEST_F(FileMenuTest, QuestionNamesTheExistingFile) {
   // No, then Escape at the name asked again keeps the name: the question
   // comes once more, and yes overwrites the file it names.
   Run("1DOM{Enter}n{Esc}y{Enter}{Esc}");
-  EXPECT_EQ(PanelLine(0), "Файл dom.DOM уже есть.");
-  EXPECT_EQ(PanelLine(1), "Выводить в старый файл? (Y/N)");
+  EXPECT_EQ(PanelLine(0), "Plik dom.DOM ju~z istnieje.");
+  EXPECT_EQ(PanelLine(1), "Zapisa~c w starym pliku? (Y/N)");
   EXPECT_EQ(dir_.Read("dom.DOM"), ProjectText());
 }
 
@@ -150,11 +150,14 @@ TEST_F(FileMenuTest, UncreatableFileIsReportedBeforeTheTitleIsAsked) {
     int language;
     const char* heading;
     const char* detail;
+    const char* title;  // the file menu's, in that language
   } cases[] = {
-      {base::kRussian, "Файл не записан:", "NODIR/X.DOM: Нет такого файла или каталога"},
-      {base::kEnglish, "The file was not written:", "NODIR/X.DOM: No such file or directory"},
-      {base::kPolish,
-       "Plik nie zosta~l zapisany:", "NODIR/X.DOM: Nie ma takiego pliku ani katalogu"},
+      {base::kRussian, "Файл не записан:", "NODIR/X.DOM: Нет такого файла или каталога",
+       " Деревянный дом"},
+      {base::kEnglish, "The file was not written:", "NODIR/X.DOM: No such file or directory",
+       " Log house"},
+      {base::kPolish, "Plik nie zosta~l zapisany:",
+       "NODIR/X.DOM: Nie ma takiego pliku ani katalogu", t::kFileTitle},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.language);
@@ -166,7 +169,7 @@ TEST_F(FileMenuTest, UncreatableFileIsReportedBeforeTheTitleIsAsked) {
     EXPECT_EQ(PanelLine(0), c.heading);
     EXPECT_EQ(PanelLine(1), c.detail);
     EXPECT_EQ(State().projectTitle, "Tytul");
-    EXPECT_EQ(shownMenus, (Titles{t::kFileTitle, t::kFileTitle}));
+    EXPECT_EQ(shownMenus, (Titles{c.title, c.title}));
   }
   // A directory standing where the file would go cannot be replaced either.
   base::Language() = base::kEnglish;
@@ -198,14 +201,14 @@ TEST_F(FileMenuTest, ExitQuestion) {
   // "1" saves and stays in the menu.
   EXPECT_EQ(Run("1S{Enter}{Enter}{Esc}", model::kCtrlZ), 27);
   EXPECT_EQ(dir_.Listing(), "S.DOM");
-  // Russian asks in Russian; English asks nothing but still reads the key.
+  // The question in every language.
   base::Language() = base::kRussian;
   Run("0", model::kCtrlZ);
   EXPECT_EQ(PanelLine(0), " 1 - Выводить в файл, 0 - Выход");
   base::Language() = base::kEnglish;
   ui::ShowStatusLine(0, "untouched");
   EXPECT_EQ(Run("0", model::kCtrlZ), '~');
-  EXPECT_EQ(PanelLine(0), "untouched");
+  EXPECT_EQ(PanelLine(0), " 1 - Save to file, 0 - Exit");
 }
 
 TEST_F(FileMenuTest, OtherItemsShowTheMenuAgain) {

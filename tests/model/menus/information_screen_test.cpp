@@ -50,7 +50,7 @@ using InformationScreenTest = MenuTest;
 TEST_F(InformationScreenTest, WaitsForOneKeyAndRedrawsWhenCalledFromTheMenu) {
   Keys("ab");
   model::ShowStartupInformation();
-  EXPECT_EQ(PanelLine(0), " Нажмите любую клавишу");
+  EXPECT_EQ(PanelLine(0), " Naci~snij dowolny klawisz");
   EXPECT_EQ(pictures, 0);
   // Text in the block, nothing left of it on a wide screen.
   const model::InformationLayout layout =

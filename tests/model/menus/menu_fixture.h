@@ -64,7 +64,7 @@ class MenuTest : public HeadlessPanel {
 
 // Titles of the menus as the tests expect them, in Polish.
 inline constexpr const char* kMainTitle = "Dom z bali. Bali";
-inline constexpr const char* kFileTitle = " Деревянный дом";
+inline constexpr const char* kFileTitle = " Dom z bali";
 inline constexpr const char* kAxesTitle = "O~s ~sciany";
 inline constexpr const char* kWallsTitle = "~Sciana";
 inline constexpr const char* kOpeningsTitle = "Otw~or";

@@ -99,14 +99,14 @@ TEST_F(OpeningsMenuTest, TypedOpeningsKeepTheAnchorAndOwnNoStaleSizes) {
   Run(model::OpeningsMenu, "3QY{Esc}");
   ASSERT_EQ(Wall1().nOpenings, 1);
   CursorAt(300.0f, 0.0f);
-  // Two windows: the anchor set to the centre for the first stays for the
-  // second.
+  // Two windows: the anchor set to the centre for the first, the second back
+  // on its left edge.
   Run(model::OpeningsMenu, "1W1" + TypedPoint(0, 0, 0) + "{Enter}11" + TypedPoint(150, 0, 70) +
                                "3" + TypedPoint(0, 0, 0) + "{Enter}" + TypedPoint(350, 0, 84) +
                                "{Esc}{Esc}");
   ASSERT_EQ(Wall1().nOpenings, 3);
   EXPECT_EQ(Wall1().openings[1].offset, 100.0f);
-  EXPECT_EQ(Wall1().openings[2].offset, 325.0f);
+  EXPECT_EQ(Wall1().openings[2].offset, 350.0f);
   EXPECT_EQ(Wall1().openings[2].openingKind, 3);
   for (int k = 1; k <= 2; ++k) {
     EXPECT_EQ(Wall1().openings[k].width, 0.0f) << k;
