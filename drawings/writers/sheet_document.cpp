@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <deque>
 #include <vector>
 
 #include "base/code_pages.h"
+#include "base/files.h"
 #include "base/language.h"
 #include "drawings/cutting_plan.h"
 #include "drawings/log_table_layout.h"
@@ -452,12 +456,24 @@ model::Status WriteSheetDocument(SheetKind kind, bool shownOnly, const std::stri
   capture.strokes.shrink_to_fit();
   lastPages = document.pages;
   if (!document.sink.Finish(error)) return model::Status::FileError;
+  // Every file is written and flushed under its temporary name before any is
+  // renamed, so that a failure (a full disk at the third of five SVG files)
+  // leaves no new file and every older one as it was.
   const std::vector<std::string>& files = document.sink.Documents();
+  std::deque<base::ReplacingFile> written;
   for (std::size_t k = 0; k < files.size(); ++k) {
     const std::string target =
         svg && files.size() > 1 ? NumberedName(path, static_cast<int>(k) + 1) : path;
-    if (WriteOutputText(target, files[k], error) != model::Status::Ok)
+    base::ReplacingFile& file = written.emplace_back();
+    if (!file.Open(target, error)) return model::Status::FileError;
+    std::fwrite(files[k].data(), 1, files[k].size(), file.Stream());
+    if (std::fflush(file.Stream()) != 0 || std::ferror(file.Stream()) != 0) {
+      error = base::SystemErrorText(errno);
       return model::Status::FileError;
+    }
+  }
+  for (base::ReplacingFile& file : written) {
+    if (!file.Commit(error)) return model::Status::FileError;
   }
   return model::Status::Ok;
 }

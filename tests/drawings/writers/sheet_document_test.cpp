@@ -181,6 +181,21 @@ TEST_F(SheetDocumentTest, DevelopmentsKeepTheirScaleOnThePage) {
   EXPECT_TRUE(found) << expected << " among " << lengths.out;
 }
 
+// Several SVG files are put in place together: a sheet whose file cannot be
+// written (a directory in the way of the second) leaves no new file, and the
+// older first file as it was.
+TEST_F(SheetDocumentTest, AFailedSvgSheetLeavesEveryFileAsItWas) {
+  dir.Put("t-1.svg", "old");
+  dir.MakeDirectory("t-2.svg");
+  std::string error;
+  EXPECT_EQ(
+      drawings::WriteSheetDocument(drawings::SheetKind::kTables, false, dir.Path("t.svg"), error),
+      model::Status::FileError);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(dir.Read("t-1.svg"), "old");
+  EXPECT_EQ(dir.Listing(), "t-1.svg t-2.svg");
+}
+
 // The SVG of the log tables: a file per sheet, each with the sheet's
 // millimetre viewBox, the title with its number, paths, and rendered by
 // rsvg-convert without an error.
