@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "support/temp_directory.h"
@@ -27,7 +28,7 @@ std::string Saved(char series, int k) { return series + std::to_string(k) + ".DO
 class UndoScript : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new TempDirectory;
+    dir_ = std::make_unique<TempDirectory>();
     // The only project file in the directory before the script runs, so the
     // file chooser offers it first.
     dir_->Put("A.DOM", kelmira::test_support::ReadTestData("app/fixtures/undo_load.DOM"));
@@ -38,10 +39,7 @@ class UndoScript : public ::testing::Test {
     const int raw = std::system(command.c_str());
     status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
-  static void TearDownTestSuite() {
-    delete dir_;
-    dir_ = nullptr;
-  }
+  static void TearDownTestSuite() { dir_.reset(); }
   void SetUp() override { ASSERT_EQ(status_, 0) << dir_->Read(".stderr"); }
 
   static std::string File(const std::string& name) {
@@ -49,11 +47,11 @@ class UndoScript : public ::testing::Test {
     return dir_->Exists(name) ? dir_->Read(name) : std::string();
   }
 
-  static TempDirectory* dir_;
+  static std::unique_ptr<TempDirectory> dir_;
   static int status_;
 };
 
-TempDirectory* UndoScript::dir_ = nullptr;
+std::unique_ptr<TempDirectory> UndoScript::dir_;
 int UndoScript::status_ = -1;
 
 TEST_F(UndoScript, EveryEditChangedTheSavedProject) {
